@@ -1,0 +1,14 @@
+STOCK.FRM
+ITEMEDIT.FRM
+Reorder.frm
+FORMS\ABOUT.FRM
+STOCKGLB.BAS
+dbutil.bas
+C:\WINDOWS\SYSTEM\GRID.VBX
+C:\VB\CMDIALOG.VBX
+ProjWinSize=152,402,248,215
+ProjWinShow=2
+IconForm="frmStock"
+HelpFile="STOCK.HLP"
+Title="Stock"
+ExeName="STOCK.EXE"

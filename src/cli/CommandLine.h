@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdio>
+
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// Exit statuses of `pellorin PROJECT OUTDIR`.
+enum ExitStatus { kClean = 0, kStepsFailed = 1, kRefused = 2 };
+
+// The whole command: as if the user had picked PROJECT with Browse, typed OUTDIR, left the
+// box (a missing directory is made, one level) and pressed Convert.
+int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress);
+
+}  // namespace pellorin

@@ -1,0 +1,190 @@
+#include "driver/ConversionRun.h"
+
+#include "driver/ConvertSourceFile.h"
+#include "pages/CrossReferencePages.h"
+#include "pages/LinkPieces.h"
+#include "platform/VbString.h"
+#include "project/ReadProject.h"
+
+namespace pellorin {
+
+namespace {
+
+constexpr size_t kFailuresShown = 10;
+
+// An input check that fails shows its message, puts the focus on the box and ends the run.
+RunOutcome CheckFailed(Host& host, std::string_view text, std::string_view title, Control focus) {
+    host.display.MessageBox(text, title, kExclamation);
+    host.display.SetFocus(focus);
+    return {};
+}
+
+// The project file must exist; any other failure to open it is left to ReadProject.
+bool ProjectMissing(Host& host, const std::string& projectText) {
+    try {
+        host.fs.OpenRead(projectText);
+    } catch (const RunTimeError& error) {
+        return error.Code() == ErrorCode::FileNotFound;
+    }
+    return false;
+}
+
+// A listing name with a directory part is written in that sub-directory of the output
+// directory, made here when missing. With the output directory itself missing nothing is
+// made: the pages then fail to open, and that is reported.
+void MakeListingDirectories(Host& host, const std::string& outDir, const std::string& base) {
+    if (!host.fs.IsDirectory(outDir)) return;
+    for (size_t at = base.find('\\'); at != std::string::npos; at = base.find('\\', at + 1)) {
+        const std::string directory = host.naming.FilePath(outDir + vb::LCase(base.substr(0, at)));
+        if (!host.fs.IsDirectory(directory)) host.fs.MakeDirectory(directory);
+    }
+}
+
+class Run {
+public:
+    Run(ConversionContext& ctx, Host& host) : ctx_(ctx), host_(host) {}
+
+    void ConvertForms() {
+        ctx_.FileKind = "FRM";
+        for (int f = 1; f <= ctx_.FormCount; ++f) {
+            ctx_.FileIndex = static_cast<std::int16_t>(f);
+            const std::string& entry = ctx_.FormTable[f][1];
+            ctx_.SourcePath = ctx_.ProjectDir + entry;
+            // Without a base name the form's pages would be written over another form's.
+            if (entry.size() < 4) {
+                log_.Add({entry, "not converted: the file name is too short to name its pages"});
+                continue;
+            }
+            ctx_.SourceBase = ListingBase(entry);
+            ctx_.TempPath = OutputPath(vb::LCase(ctx_.SourceBase) + ".tmp");
+            ctx_.PagePath = OutputPath(ListingPage(ctx_.SourceBase));
+            ConvertFile(entry, [&] { MakeListingDirectories(host_, ctx_.OutDir, ctx_.SourceBase); });
+        }
+    }
+
+    void ConvertModules() {
+        ctx_.FileKind = "MOD";
+        for (int m = 1; m <= ctx_.ModuleCount; ++m) {
+            ctx_.FileIndex = static_cast<std::int16_t>(m);
+            const std::string& entry = ctx_.ModuleTable[m];
+            ctx_.SourcePath = ctx_.ProjectDir + entry;
+            ctx_.TempPath = OutputPath(vb::Digits(m) + "_mod.tmp");
+            ctx_.PagePath = OutputPath(ModulePage(vb::Digits(m)));
+            ConvertFile(entry, [] {});
+        }
+    }
+
+    void Step(const char* where, void (*step)(ConversionContext&, Host&)) {
+        log_.Run([&] { step(ctx_, host_); }, [&] { return std::string(where); });
+    }
+
+    // Every temporary file the run may have written, where it exists.
+    void DeleteTemporaryFiles() {
+        for (int f = 1; f <= ctx_.FormCount; ++f) {
+            const std::string& entry = ctx_.FormTable[f][1];
+            if (entry.size() >= 4) DeleteIfPresent(OutputPath(vb::LCase(ListingBase(entry)) + ".tmp"));
+            DeleteIfPresent(OutputPath(vb::Digits(f) + ".tmp"));
+        }
+        for (int m = 1; m <= ctx_.ModuleCount; ++m) DeleteIfPresent(OutputPath(vb::Digits(m) + "_mod.tmp"));
+    }
+
+    std::vector<StepFailure> Failures() const { return log_.Failures(); }
+
+private:
+    std::string OutputPath(const std::string& name) const { return host_.naming.FilePath(ctx_.OutDir + name); }
+
+    template <class Prepare>
+    void ConvertFile(const std::string& entry, Prepare&& prepare) {
+        log_.Run(
+            [&] {
+                prepare();
+                ConvertSourceFile(ctx_, host_);
+            },
+            [&] { return entry + " (" + ctx_.PhaseText + ")"; });
+    }
+
+    void DeleteIfPresent(const std::string& path) {
+        if (!host_.fs.Exists(path)) return;
+        log_.Run([&] { host_.fs.Delete(path); }, [] { return std::string("deleting the temporary files"); });
+    }
+
+    ConversionContext& ctx_;
+    Host& host_;
+    StepLog log_;
+};
+
+}  // namespace
+
+std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& outDir,
+                              const std::vector<StepFailure>& failures) {
+    std::string text = "Conversion completed !!\r\rElapsed time is " + ElapsedTime(elapsedSeconds) +
+                       "\r\rPoint your browser to the file " + outDir + "0.htm to view your code";
+    if (failures.empty()) return text;
+    text += "\r\r" + vb::Digits(static_cast<long>(failures.size())) +
+            (failures.size() == 1 ? " step failed:" : " steps failed:");
+    for (size_t i = 0; i < failures.size() && i < kFailuresShown; ++i) {
+        text += "\r" + failures[i].where + ": " + failures[i].reason;
+    }
+    if (failures.size() > kFailuresShown) {
+        text += "\r... and " + vb::Digits(static_cast<long>(failures.size() - kFailuresShown)) + " more";
+    }
+    return text;
+}
+
+RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projectText,
+                   const std::string& directoryText) {
+    const DateTime start = host.runClock.Now();
+    if (projectText.empty()) {
+        return CheckFailed(host, "Please enter a valid project name", "Project Name", Control::txtProjectName);
+    }
+    if (directoryText.empty()) {
+        return CheckFailed(host, "Please enter a valid directory name", "Output Directory", Control::txtOutDir);
+    }
+    ctx.OutDir = directoryText + host.naming.separator;
+    ctx.LinkPrefix = host.naming.LinkPrefixFor(ctx.OutDir);
+    const std::string type = vb::UCase(projectText.size() > 3 ? projectText.substr(projectText.size() - 3) : projectText);
+    if (type == "MAK") {
+        ctx.ProjectVersion = 3;
+    } else if (type == "VBP") {
+        ctx.ProjectVersion = 4;
+    } else {
+        return CheckFailed(host, "Invalid project type, please reenter !", "Project Name", Control::txtProjectName);
+    }
+    if (ProjectMissing(host, projectText)) {
+        return CheckFailed(host, "Project not found, please reenter !", "Project Name", Control::txtProjectName);
+    }
+    ctx.SourcePath = projectText;
+    host.display.SetBusy(true);
+
+    ctx.ClearReferences();
+    Run run(ctx, host);
+    run.Step("reading the project", ReadProject);
+    for (Control shown : {Control::ProgressBar, Control::txtMessage, Control::Text1, Control::Text2}) {
+        host.display.SetVisible(shown, true);
+    }
+    for (Control hidden : {Control::cmdConvert, Control::cmdExit, Control::cmdAbout}) {
+        host.display.SetVisible(hidden, false);
+    }
+    run.ConvertForms();
+    run.Step("writing the cross-reference pages", WriteCrossReferencePages);
+    run.ConvertModules();
+    run.DeleteTemporaryFiles();
+
+    host.display.SetVisible(Control::ProgressBar, false);
+    host.display.SetVisible(Control::txtMessage, false);
+    for (Control shown : {Control::cmdConvert, Control::cmdExit, Control::cmdAbout}) {
+        host.display.SetVisible(shown, true);
+    }
+    host.display.SetVisible(Control::Text1, false);
+    host.display.SetVisible(Control::Text2, false);
+    host.display.SetFocus(Control::cmdExit);
+    const DateTime end = host.runClock.Now();
+    host.display.SetBusy(false);
+
+    RunOutcome outcome{true, run.Failures()};
+    host.display.MessageBox(CompletionMessage(end.seconds - start.seconds, ctx.OutDir, outcome.failures), "Completed",
+                            kInformation);
+    return outcome;
+}
+
+}  // namespace pellorin

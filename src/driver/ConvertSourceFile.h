@@ -1,0 +1,13 @@
+#pragma once
+
+#include "driver/ConversionContext.h"
+#include "platform/Host.h"
+
+namespace pellorin {
+
+// Converts the form or module that the run has named in the context into its pages: the
+// listing page for both, the layout page for a form too. Each pass opens and closes its own
+// files; a failure ends the file's conversion in the pass where it happened.
+void ConvertSourceFile(ConversionContext& ctx, Host& host);
+
+}  // namespace pellorin

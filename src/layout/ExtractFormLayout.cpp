@@ -1,0 +1,26 @@
+#include "layout/FormLayout.h"
+#include "pages/PassDisplay.h"
+#include "platform/VbString.h"
+
+namespace pellorin {
+
+bool IsLayoutLine(std::string_view line) {
+    return vb::Left(vb::LTrim(line), 1) != "'" && vb::InStr(line, "Begin ") != 0;
+}
+
+void ExtractFormLayout(ConversionContext& ctx, Host& host) {
+    ctx.PhaseText = "Phase 4...";
+    auto form = host.fs.OpenRead(ctx.SourcePath);
+    auto extract = host.fs.OpenWrite(ctx.PagePath);
+    PassDisplay progress(ctx, host.display, *form);
+    std::string line;
+    for (int number = 1; !form->AtEnd(); ++number) {
+        form->ReadLine(line);
+        if (number == 1 || IsLayoutLine(line)) extract->WriteLine(line);
+        progress.AfterLine();
+    }
+    progress.Finish();
+    extract->Close();
+}
+
+}  // namespace pellorin

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "driver/ConversionContext.h"
+#include "linker/LocalProcedures.h"
+#include "linker/NameFinder.h"
+
+namespace pellorin {
+
+// What linking one line asks to be recorded in the call and reference tables.
+struct LineRecord {
+    bool call = false;
+    std::string callName;
+    int callModule = 0;         // 0: a procedure of the file itself
+    int subReference = 0;       // GlobalSubTable row, 0 for none
+    int functionReference = 0;  // GlobalFunctionTable row, 0 for none
+};
+
+// The chain of line steps of the linking pass, over the names of one file and of the project.
+// Linking a line is a pure function of the escaped line and these names.
+class LineLinker {
+public:
+    LineLinker(const ConversionContext& ctx, const LocalProcedures& local);
+
+    // `escaped` is a source line after HTML escaping; `out` receives the line to write.
+    void Link(std::string_view escaped, std::string& out, LineRecord& record);
+
+private:
+    struct Line;
+
+    bool BareLocalSubCall(const Line& line, std::string& out, LineRecord& record) const;
+    enum class Lookup { Accepted, NotFound, Quoted };
+    Lookup LocalFunctionReference(const Line& line, std::string& out, LineRecord& record) const;
+    Lookup GlobalFunctionReference(const Line& line, std::string& out, LineRecord& record) const;
+    bool SubDefinition(const Line& line, std::string& out) const;
+    bool FunctionDefinition(const Line& line, std::string& out) const;
+    bool CommandButtonLine(const Line& line, std::string& out) const;
+    bool FormShow(const Line& line, std::string& out) const;
+    bool FormLoad(const Line& line, std::string& out) const;
+    bool CallStatement(const Line& line, std::string& out, LineRecord& record) const;
+
+    void AppendFunctionLink(const Line& line, int position, std::string_view name, std::string_view href,
+                            int module, std::string& out, LineRecord& record) const;
+    int FormNamed(std::string_view name) const;
+
+    const ConversionContext& ctx_;
+    const LocalProcedures& local_;
+    std::vector<std::string> lowerLocalSubs_;
+    std::unordered_map<std::string, int> localSubs_;   // lower-case name: first position in the list
+    std::unordered_map<std::string, int> globalSubs_;  // lower-case name: first GlobalSubTable row
+    std::unordered_map<std::string, int> forms_;       // lower-case form name: first FormTable row
+    NameFinder localFunctions_;
+    NameFinder globalFunctions_;
+    mutable std::string lower_;
+    mutable std::string key_;
+};
+
+}  // namespace pellorin

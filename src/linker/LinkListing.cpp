@@ -1,0 +1,34 @@
+#include "linker/LinkListing.h"
+
+#include <string>
+
+#include "linker/CallRecorder.h"
+#include "linker/LineLinker.h"
+#include "pages/Html.h"
+#include "pages/PassDisplay.h"
+
+namespace pellorin {
+
+void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& local) {
+    ctx.PhaseText = "Phase 2...";
+    LineLinker linker(ctx, local);
+    CallRecorder recorder(ctx);
+    auto source = host.fs.OpenRead(ctx.SourcePath);
+    auto listing = host.fs.OpenWrite(ctx.TempPath);
+    PassDisplay progress(ctx, host.display, *source);
+    std::string line, escaped, linked;
+    LineRecord record;
+    while (!source->AtEnd()) {
+        source->ReadLine(line);
+        escaped.clear();
+        AppendEscaped(escaped, line);
+        linker.Link(escaped, linked, record);
+        listing->WriteLine(linked);
+        recorder.Record(record);
+        progress.AfterLine();
+    }
+    progress.Finish();
+    listing->Close();
+}
+
+}  // namespace pellorin

@@ -1,0 +1,51 @@
+#include "pages/LinkPieces.h"
+
+#include "pages/Html.h"
+#include "platform/VbString.h"
+
+namespace pellorin {
+
+void AppendLink(std::string& out, std::string_view href, std::string_view text) {
+    out += "<A HREF=\"";
+    AppendAttribute(out, href);
+    out += "\">";
+    out += text;
+    out += "</A>";
+}
+
+void AppendAnchor(std::string& out, std::string_view name) {
+    out += "<A NAME=\"";
+    AppendAttribute(out, name);
+    out += "\"><STRONG><EM>";
+    out += name;
+    out += "</EM></STRONG></A>";
+}
+
+std::string ModulePage(std::string_view module) { return vb::LCase(std::string(module) + "_MOD") + ".htm"; }
+
+std::string FormPage(int form) { return vb::Digits(form) + ".htm"; }
+
+std::string ListingPage(std::string_view base) { return vb::LCase(base) + ".htm"; }
+
+}  // namespace pellorin
+
+namespace pellorin {
+
+std::string ListingBase(std::string_view entry) {
+    std::string_view rest = vb::Left(entry, static_cast<int>(entry.size()) - 4);
+    std::string base;
+    while (true) {
+        const size_t separator = rest.find_first_of("\\/");
+        const std::string_view part = rest.substr(0, separator);
+        const bool kept = !part.empty() && part != "." && part != ".." && part.back() != ':';
+        if (kept) {
+            if (!base.empty()) base += '\\';
+            base += part;
+        }
+        if (separator == std::string_view::npos) break;
+        rest.remove_prefix(separator + 1);
+    }
+    return base;
+}
+
+}  // namespace pellorin

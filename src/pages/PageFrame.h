@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// Which of the BODY line and the CODE line the header writes first.
+enum class FrameOrder { BodyThenCode, CodeThenBody };
+
+// Nine lines: the signature (the clock read once), title, heading and rule. The title and
+// heading texts are written as given.
+void WritePageHeader(TextWriter& page, Clock& clock, std::string_view version, std::string_view title,
+                     std::string_view heading, FrameOrder order);
+// Seven lines, with the signature again (the clock read once more).
+void WritePageFooter(TextWriter& page, Clock& clock, std::string_view version);
+
+}  // namespace pellorin

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "driver/ConversionContext.h"
+#include "platform/Display.h"
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// "Processing file #  3 (MAIN.FRM)   Phase 2..." for a form, "Processing mod # ..." for a module.
+std::string StatusText(const ConversionContext& ctx);
+// A length in 128-byte units, rounded to the nearest whole number, an exact half to the even one.
+std::int64_t SizeMeasure(std::int64_t length);
+// 0 to 100: how far through its input a pass is; 100 throughout for an input of 64 bytes or less.
+int ProgressValue(std::int64_t position, std::int64_t measure);
+
+// The display of one pass over an input: progress 1 and the status text at the start, the
+// progress after every line.
+class PassDisplay {
+public:
+    PassDisplay(const ConversionContext& ctx, Display& display, const TextReader& input);
+    void AfterLine();
+    void Finish();  // progress back to 0
+
+private:
+    void Show(int value);
+
+    Display& display_;
+    const TextReader& input_;
+    std::int64_t measure_;
+    int shown_ = -1;
+};
+
+}  // namespace pellorin

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// Where a BufferedTextReader takes its bytes from.
+class ByteSource {
+public:
+    virtual ~ByteSource() = default;
+    // Up to `capacity` bytes into `buffer`; 0 at the end. Failures throw RunTimeError.
+    virtual std::size_t Read(char* buffer, std::size_t capacity) = 0;
+    virtual std::int64_t Length() const = 0;
+};
+
+// The line splitting shared by every file system.
+class BufferedTextReader : public TextReader {
+public:
+    explicit BufferedTextReader(std::unique_ptr<ByteSource> source, std::string path);
+    bool AtEnd() override;
+    void ReadLine(std::string& line) override;
+    std::int64_t Length() const override { return source_->Length(); }
+    std::int64_t Position() const override { return consumed_; }
+
+private:
+    bool Fill();
+
+    std::unique_ptr<ByteSource> source_;
+    std::string path_;
+    std::vector<char> buffer_;
+    std::size_t next_ = 0;
+    std::size_t end_ = 0;
+    std::int64_t consumed_ = 0;
+};
+
+}  // namespace pellorin

@@ -1,0 +1,185 @@
+#include "platform/MemoryFileSystem.h"
+
+#include <cstring>
+
+#include "platform/BufferedTextReader.h"
+#include "platform/PathText.h"
+#include "platform/VbString.h"
+
+namespace pellorin {
+
+namespace {
+
+bool IsDriveRoot(const std::string& key) { return key.size() == 2 && key[1] == ':'; }
+
+bool IsAbsolute(const std::string& key) {
+    return (!key.empty() && key[0] == '/') || (key.size() >= 2 && key[1] == ':');
+}
+
+class StringSource : public ByteSource {
+public:
+    explicit StringSource(std::string contents) : contents_(std::move(contents)) {}
+    std::size_t Read(char* buffer, std::size_t capacity) override {
+        const std::size_t count = std::min(capacity, contents_.size() - next_);
+        std::memcpy(buffer, contents_.data() + next_, count);
+        next_ += count;
+        return count;
+    }
+    std::int64_t Length() const override { return static_cast<std::int64_t>(contents_.size()); }
+
+private:
+    std::string contents_;
+    std::size_t next_ = 0;
+};
+
+class MemoryReader : public TextReader {
+public:
+    MemoryReader(MemoryFileSystem& fs, std::string key, std::string contents)
+        : fs_(fs), key_(key), lines_(std::make_unique<StringSource>(std::move(contents)), key) {}
+    bool AtEnd() override { return lines_.AtEnd(); }
+    void ReadLine(std::string& line) override {
+        fs_.Check(FileOperation::ReadLine, key_);
+        lines_.ReadLine(line);
+    }
+    std::int64_t Length() const override { return lines_.Length(); }
+    std::int64_t Position() const override { return lines_.Position(); }
+
+private:
+    MemoryFileSystem& fs_;
+    std::string key_;
+    BufferedTextReader lines_;
+};
+
+class MemoryWriter : public TextWriter {
+public:
+    MemoryWriter(MemoryFileSystem& fs, std::string key) : fs_(fs), key_(std::move(key)) { fs_.Store(key_, ""); }
+    ~MemoryWriter() override { fs_.Store(key_, text_); }
+    void WriteLine(std::string_view line) override {
+        fs_.Check(FileOperation::WriteLine, key_);
+        text_.append(line);
+        text_.append("\r\n");
+    }
+    void Close() override {
+        fs_.Store(key_, text_);
+        fs_.Check(FileOperation::Close, key_);
+    }
+
+private:
+    MemoryFileSystem& fs_;
+    std::string key_;
+    std::string text_;
+};
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem() = default;
+
+std::string MemoryFileSystem::Key(const std::string& path) const {
+    std::string key = ForwardSlashes(path);
+    if (!IsAbsolute(key) && !current_.empty()) key = current_ + "/" + key;
+    while (key.size() > 1 && key.back() == '/') key.pop_back();
+    return key;
+}
+
+bool MemoryFileSystem::IsDirectoryKey(const std::string& key) const {
+    return key.empty() || IsDriveRoot(key) || directories_.count(key) > 0;
+}
+
+bool MemoryFileSystem::ParentExists(const std::string& key) const {
+    return IsDirectoryKey(std::string(ParentOf(key)));
+}
+
+void MemoryFileSystem::AddDirectory(const std::string& path) {
+    std::string key = Key(path);
+    while (!key.empty() && !IsDriveRoot(key)) {
+        directories_.insert(key);
+        key = std::string(ParentOf(key));
+    }
+}
+
+void MemoryFileSystem::AddFile(const std::string& path, const std::string& contents) {
+    const std::string key = Key(path);
+    AddDirectory(std::string(ParentOf(key)));
+    files_[key] = contents;
+}
+
+std::optional<std::string> MemoryFileSystem::Contents(const std::string& path) const {
+    const auto found = files_.find(Key(path));
+    if (found == files_.end()) return std::nullopt;
+    return found->second;
+}
+
+bool MemoryFileSystem::HasDirectory(const std::string& path) const { return IsDirectoryKey(Key(path)); }
+
+std::vector<std::string> MemoryFileSystem::FileNames() const {
+    std::vector<std::string> names;
+    for (const auto& [key, contents] : files_) names.push_back(key);
+    return names;
+}
+
+void MemoryFileSystem::Fail(FileOperation operation, const std::string& path, int nth, ErrorCode code) {
+    faults_.push_back({operation, Key(path), nth, code});
+}
+
+void MemoryFileSystem::Check(FileOperation operation, const std::string& path) {
+    for (Fault& fault : faults_) {
+        if (fault.operation != operation || !vb::EqualsIgnoringCase(fault.key, path)) continue;
+        if (--fault.remaining == 0) throw RunTimeError(fault.code, path);
+    }
+}
+
+std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::OpenRead, key);
+    auto found = files_.find(key);
+    if (found == files_.end()) {
+        for (auto it = files_.begin(); it != files_.end(); ++it) {
+            if (vb::EqualsIgnoringCase(it->first, key)) {
+                found = it;
+                break;
+            }
+        }
+    }
+    if (found == files_.end()) {
+        if (directories_.count(key) > 0) throw RunTimeError(ErrorCode::PathFileAccessError, key);
+        throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
+    }
+    return std::make_unique<MemoryReader>(*this, found->first, found->second);
+}
+
+std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::OpenWrite, key);
+    if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
+    if (directories_.count(key) > 0) throw RunTimeError(ErrorCode::PathFileAccessError, key);
+    return std::make_unique<MemoryWriter>(*this, key);
+}
+
+bool MemoryFileSystem::Exists(const std::string& path) { return files_.count(Key(path)) > 0; }
+
+void MemoryFileSystem::Delete(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::Delete, key);
+    if (files_.erase(key) == 0) {
+        throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
+    }
+}
+
+void MemoryFileSystem::MakeDirectory(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::MakeDirectory, key);
+    if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
+    if (IsDirectoryKey(key) || files_.count(key) > 0) {
+        throw RunTimeError(ErrorCode::PathFileAccessError, key);
+    }
+    directories_.insert(key);
+}
+
+void MemoryFileSystem::ChangeDirectory(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::ChangeDirectory, key);
+    if (!IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
+    current_ = key;
+}
+
+}  // namespace pellorin

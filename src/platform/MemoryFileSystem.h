@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/FileSystem.h"
+#include "platform/RunTimeError.h"
+
+namespace pellorin {
+
+enum class FileOperation { OpenRead, OpenWrite, ReadLine, WriteLine, Close, Delete, MakeDirectory, ChangeDirectory };
+
+// Files and directories in memory, for tests. Paths are kept as given, with "\" and "/" alike;
+// reading falls back to a match without regard to letter case, as on the real disk. Any
+// operation on a path can be told to fail.
+class MemoryFileSystem : public FileSystem {
+public:
+    MemoryFileSystem();
+
+    // Creates the file with its parent directories.
+    void AddFile(const std::string& path, const std::string& contents);
+    void AddDirectory(const std::string& path);
+    // The contents of the file stored under exactly this path (letter case counts).
+    std::optional<std::string> Contents(const std::string& path) const;
+    bool HasDirectory(const std::string& path) const;
+    std::vector<std::string> FileNames() const;
+    void SetProgramDirectory(const std::string& path) { programDirectory_ = path; }
+
+    // The `nth` operation of this kind on `path` (letter case ignored) from now on fails.
+    void Fail(FileOperation operation, const std::string& path, int nth = 1,
+              ErrorCode code = ErrorCode::DeviceIoError);
+    // Called by the readers and writers this file system hands out.
+    void Check(FileOperation operation, const std::string& path);
+    void Store(const std::string& key, const std::string& contents) { files_[key] = contents; }
+
+    std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
+    std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    bool IsDirectory(const std::string& path) override { return HasDirectory(path); }
+    void Delete(const std::string& path) override;
+    void MakeDirectory(const std::string& path) override;
+    void ChangeDirectory(const std::string& path) override;
+    std::string CurrentDirectory() override { return current_; }
+    std::string ProgramDirectory() override { return programDirectory_; }
+
+private:
+    struct Fault {
+        FileOperation operation;
+        std::string key;
+        int remaining;
+        ErrorCode code;
+    };
+
+    std::string Key(const std::string& path) const;
+    bool IsDirectoryKey(const std::string& key) const;
+    bool ParentExists(const std::string& key) const;
+
+    std::map<std::string, std::string> files_;
+    std::set<std::string> directories_;
+    std::vector<Fault> faults_;
+    std::string current_;
+    std::string programDirectory_ = "/usr/bin";
+};
+
+}  // namespace pellorin

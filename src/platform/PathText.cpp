@@ -1,0 +1,46 @@
+#include "platform/PathText.h"
+
+#include <vector>
+
+namespace pellorin {
+
+std::string ForwardSlashes(std::string_view path) {
+    std::string out(path);
+    for (char& c : out) {
+        if (c == '\\') c = '/';
+    }
+    return out;
+}
+
+std::string_view ParentOf(std::string_view path) {
+    const size_t last = path.find_last_of("\\/");
+    return last == std::string_view::npos ? std::string_view{} : path.substr(0, last);
+}
+
+std::string AbsolutePath(std::string_view path, std::string_view currentDirectory) {
+    std::string joined = ForwardSlashes(path);
+    if (joined.empty() || joined[0] != '/') joined = ForwardSlashes(currentDirectory) + "/" + joined;
+
+    std::vector<std::string_view> parts;
+    std::string_view rest = joined;
+    while (!rest.empty()) {
+        const size_t slash = rest.find('/');
+        const std::string_view part = rest.substr(0, slash);
+        rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        if (part == "..") {
+            if (!parts.empty()) parts.pop_back();
+            continue;
+        }
+        parts.push_back(part);
+    }
+    if (parts.empty()) return "/";
+    std::string out;
+    for (std::string_view part : parts) {
+        out += '/';
+        out += part;
+    }
+    return out;
+}
+
+}  // namespace pellorin

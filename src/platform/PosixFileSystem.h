@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// The real disk. Relative paths are taken against this object's own current directory, so
+// changing it never moves the process. A path opened for reading that does not exist as
+// given is looked up component by component without regard to ASCII letter case, as project
+// files written on Windows name their files in any case.
+class PosixFileSystem : public FileSystem {
+public:
+    PosixFileSystem();
+    std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
+    std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
+    bool Exists(const std::string& path) override;
+    bool IsDirectory(const std::string& path) override;
+    void Delete(const std::string& path) override;
+    void MakeDirectory(const std::string& path) override;
+    void ChangeDirectory(const std::string& path) override;
+    std::string CurrentDirectory() override { return current_; }
+    std::string ProgramDirectory() override;
+
+private:
+    std::string Native(const std::string& path) const;
+
+    std::string current_;
+};
+
+}  // namespace pellorin

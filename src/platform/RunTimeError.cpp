@@ -1,0 +1,31 @@
+#include "platform/RunTimeError.h"
+
+namespace pellorin {
+
+const char* ErrorText(ErrorCode code) {
+    switch (code) {
+    case ErrorCode::InvalidProcedureCall: return "Invalid procedure call or argument";
+    case ErrorCode::SubscriptOutOfRange: return "Subscript out of range";
+    case ErrorCode::BadFileNameOrNumber: return "Bad file name or number";
+    case ErrorCode::FileNotFound: return "File not found";
+    case ErrorCode::DeviceIoError: return "Device I/O error";
+    case ErrorCode::FileAlreadyExists: return "File already exists";
+    case ErrorCode::DiskFull: return "Disk full";
+    case ErrorCode::InputPastEndOfFile: return "Input past end of file";
+    case ErrorCode::PermissionDenied: return "Permission denied";
+    case ErrorCode::PathFileAccessError: return "Path/File access error";
+    case ErrorCode::PathNotFound: return "Path not found";
+    }
+    return "Run-time error";
+}
+
+static std::string Describe(ErrorCode code, const std::string& detail) {
+    std::string text = ErrorText(code);
+    if (!detail.empty()) text += " (" + detail + ")";
+    return text;
+}
+
+RunTimeError::RunTimeError(ErrorCode code, const std::string& detail)
+    : std::runtime_error(Describe(code, detail)), code_(code) {}
+
+}  // namespace pellorin

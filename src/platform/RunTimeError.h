@@ -1,0 +1,36 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace pellorin {
+
+// Visual Basic's run-time error numbers for the failures the conversion can meet.
+enum class ErrorCode {
+    InvalidProcedureCall = 5,
+    SubscriptOutOfRange = 9,
+    BadFileNameOrNumber = 52,
+    FileNotFound = 53,
+    DeviceIoError = 57,
+    FileAlreadyExists = 58,
+    DiskFull = 61,
+    InputPastEndOfFile = 62,
+    PermissionDenied = 70,
+    PathFileAccessError = 75,
+    PathNotFound = 76,
+};
+
+const char* ErrorText(ErrorCode code);
+
+// The one exception of the engine: a failed step. String and file helpers throw it;
+// only the step boundaries of a command catch it.
+class RunTimeError : public std::runtime_error {
+public:
+    RunTimeError(ErrorCode code, const std::string& detail);
+    ErrorCode Code() const { return code_; }
+
+private:
+    ErrorCode code_;
+};
+
+}  // namespace pellorin

@@ -1,0 +1,21 @@
+#include "ui/Browse.h"
+
+namespace pellorin {
+
+ProjectChoice SplitProjectPath(std::string_view path, char separator) {
+    const size_t last = path.rfind(separator);
+    if (last == std::string_view::npos) return {"", std::string(path)};
+    return {std::string(path.substr(0, last + 1)), std::string(path.substr(last + 1))};
+}
+
+void ApplyChosenProject(ConversionContext& ctx, Display& display, std::string_view path, char separator) {
+    display.SetText(Control::txtProjectName, path);
+    ProjectChoice choice = SplitProjectPath(path, separator);
+    ctx.ProjectDir = choice.directory;
+    ctx.ProjectFileName = choice.fileName;
+    if (!choice.directory.empty()) {
+        display.SetText(Control::txtOutDir, std::string_view(choice.directory).substr(0, choice.directory.size() - 1));
+    }
+}
+
+}  // namespace pellorin

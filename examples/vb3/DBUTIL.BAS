@@ -93,8 +93,6 @@ Function SortField () As String
     Select Case gSortOrder
     Case 1
         SortField = "Description"
-    Case 2
-        SortField = "Qty, Code"
     Case Else
         SortField = "Code"
     End Select

@@ -29,7 +29,7 @@ End Type
 
 Global gItems() As StockItem
 Global gItemCount As Integer
-Global gSortOrder As Integer    ' 0 = code, 1 = description, 2 = quantity
+Global gSortOrder As Integer    ' 0 = code, 1 = description
 Global gDataPath As String      ' full path of STOCK.MDB
 Global gEditCode As String      ' item being changed in frmItemEdit
 Global gLastId As Long

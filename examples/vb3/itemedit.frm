@@ -41,90 +41,82 @@ Begin Form frmItemEdit
       Top             =   120
       Width           =   1095
    End
-   Begin Frame fraItem 
-      Caption         =   "Item"
-      Height          =   2535
+   Begin TextBox txtCost 
+      Height          =   285
+      Left            =   1440
+      TabIndex        =   4
+      Top             =   1800
+      Width           =   975
+   End
+   Begin TextBox txtReorder 
+      Height          =   285
+      Left            =   1440
+      TabIndex        =   3
+      Top             =   1440
+      Width           =   975
+   End
+   Begin TextBox txtQty 
+      Height          =   285
+      Left            =   1440
+      TabIndex        =   2
+      Top             =   1080
+      Width           =   975
+   End
+   Begin TextBox txtDesc 
+      Height          =   285
+      Left            =   1440
+      MaxLength       =   40
+      TabIndex        =   1
+      Top             =   720
+      Width           =   2055
+   End
+   Begin TextBox txtCode 
+      Height          =   285
+      Left            =   1440
+      MaxLength       =   8
+      TabIndex        =   0
+      Top             =   360
+      Width           =   1095
+   End
+   Begin Label lblCost 
+      Caption         =   "Unit c&ost:"
+      Height          =   255
       Left            =   120
-      TabIndex        =   8
-      Top             =   120
-      Width           =   3615
-      Begin TextBox txtCost 
-         Height          =   285
-         Left            =   1440
-         TabIndex        =   4
-         Top             =   1800
-         Width           =   975
-      End
-      Begin TextBox txtReorder 
-         Height          =   285
-         Left            =   1440
-         TabIndex        =   3
-         Top             =   1440
-         Width           =   975
-      End
-      Begin TextBox txtQty 
-         Height          =   285
-         Left            =   1440
-         TabIndex        =   2
-         Top             =   1080
-         Width           =   975
-      End
-      Begin TextBox txtDesc 
-         Height          =   285
-         Left            =   1440
-         MaxLength       =   40
-         TabIndex        =   1
-         Top             =   720
-         Width           =   2055
-      End
-      Begin TextBox txtCode 
-         Height          =   285
-         Left            =   1440
-         MaxLength       =   8
-         TabIndex        =   0
-         Top             =   360
-         Width           =   1095
-      End
-      Begin Label lblCost 
-         Caption         =   "Unit c&ost:"
-         Height          =   255
-         Left            =   120
-         TabIndex        =   13
-         Top             =   1800
-         Width           =   1215
-      End
-      Begin Label lblReorder 
-         Caption         =   "&Reorder at:"
-         Height          =   255
-         Left            =   120
-         TabIndex        =   12
-         Top             =   1440
-         Width           =   1215
-      End
-      Begin Label lblQty 
-         Caption         =   "&Quantity:"
-         Height          =   255
-         Left            =   120
-         TabIndex        =   11
-         Top             =   1080
-         Width           =   1215
-      End
-      Begin Label lblDesc 
-         Caption         =   "&Description:"
-         Height          =   255
-         Left            =   120
-         TabIndex        =   10
-         Top             =   720
-         Width           =   1215
-      End
-      Begin Label lblCode 
-         Caption         =   "&Code:"
-         Height          =   255
-         Left            =   120
-         TabIndex        =   9
-         Top             =   360
-         Width           =   1215
-      End
+      TabIndex        =   13
+      Top             =   1800
+      Width           =   1215
+   End
+   Begin Label lblReorder 
+      Caption         =   "&Reorder at:"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   12
+      Top             =   1440
+      Width           =   1215
+   End
+   Begin Label lblQty 
+      Caption         =   "&Quantity:"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   11
+      Top             =   1080
+      Width           =   1215
+   End
+   Begin Label lblDesc 
+      Caption         =   "&Description:"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   10
+      Top             =   720
+      Width           =   1215
+   End
+   Begin Label lblCode 
+      Caption         =   "&Code:"
+      Height          =   255
+      Left            =   120
+      TabIndex        =   9
+      Top             =   360
+      Width           =   1215
    End
 End
 Option Explicit
@@ -195,16 +187,8 @@ Sub Form_Unload (Cancel As Integer)
     gEditCode = ""
 End Sub
 
-Sub txtQty_KeyPress (KeyAscii As Integer)
-    Rem Only digits and Backspace are allowed in the quantity box.
-    If KeyAscii = 8 Then Exit Sub
-    If KeyAscii < 48 Or KeyAscii > 57 Then
-        Call MessageBeep(0)
-        KeyAscii = 0
-    End If
-End Sub
-
 Function ValidQty (s As String) As Integer
+    Rem whole numbers from 0 to 32767 only, they go in an Integer field
     Dim d As Double
     ValidQty = False
     If Trim$(s) = "" Then Exit Function

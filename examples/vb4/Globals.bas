@@ -38,6 +38,35 @@ Private Function IniFile() As String
     IniFile = msIniFile
 End Function
 
+Public Sub ExportHtml(sFile As String, sSql As String)
+    ' writes the order list as a web page for the sales reps
+    Dim f As Integer
+    Dim rs As Recordset
+    f = FreeFile
+    Open sFile For Output As #f
+    Print #f, "<HTML><HEAD><TITLE>Orders</TITLE></HEAD><BODY>"
+    Print #f, "<TABLE BORDER=1>"
+    Set rs = gDb.OpenRecordset(sSql, dbOpenSnapshot)
+    Do While Not rs.EOF
+        Print #f, "<TR><TD>" & rs!OrderNo & "</TD><TD>" & HtmlEscape(rs!CustName & "") & _
+            "</TD><TD ALIGN=RIGHT>" & FormatMoney(rs!Total) & "</TD></TR>"
+        rs.MoveNext
+    Loop
+    rs.Close
+    Print #f, "</TABLE></BODY></HTML>"
+    Close #f
+End Sub
+
+Public Sub FillItemCombo(cbo As ComboBox)
+    Dim rs As Recordset
+    Set rs = gDb.OpenRecordset("SELECT ItemCode FROM Items ORDER BY ItemCode", dbOpenSnapshot)
+    Do While Not rs.EOF
+        cbo.AddItem rs!ItemCode
+        rs.MoveNext
+    Loop
+    rs.Close
+End Sub
+
 Public Function IniValue(sKey As String, Optional vDefault As Variant) As String
     Dim sBuf As String * 255
     Dim n As Long

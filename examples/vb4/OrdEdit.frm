@@ -1,6 +1,5 @@
 VERSION 5.00
 Object = "{6B7E6392-850A-101B-AFC0-4210102A8DA7}#1.0#0"; "COMCTL32.OCX"
-Object = "{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.1#0"; "COMDLG32.OCX"
 Begin VB.Form frmOrdEdit 
    BorderStyle     =   3  'Fixed Dialog
    Caption         =   "Order"
@@ -13,32 +12,7 @@ Begin VB.Form frmOrdEdit
    MinButton       =   0   'False
    ScaleHeight     =   4935
    ScaleWidth      =   7095
-   ShowInTaskbar   =   0   'False
    StartUpPosition =   1  'CenterOwner
-   Begin MSComDlg.CommonDialog dlgPrint 
-      Left            =   6480
-      Top             =   4320
-      _ExtentX        =   847
-      _ExtentY        =   847
-      _Version        =   327681
-   End
-   Begin VB.CommandButton cmdClose 
-      Cancel          =   -1  'True
-      Caption         =   "Close"
-      Height          =   375
-      Left            =   5760
-      TabIndex        =   6
-      Top             =   1080
-      Width           =   1215
-   End
-   Begin VB.CommandButton cmdPrint 
-      Caption         =   "&Print..."
-      Height          =   375
-      Left            =   5760
-      TabIndex        =   5
-      Top             =   600
-      Width           =   1215
-   End
    Begin VB.CommandButton cmdSave 
       Caption         =   "&Save"
       Default         =   -1  'True
@@ -94,18 +68,9 @@ Begin VB.Form frmOrdEdit
    End
    Begin VB.Label lblTotal 
       Alignment       =   1  'Right Justify
-      BeginProperty Font 
-         Name            =   "MS Sans Serif"
-         Size            =   9.75
-         Charset         =   0
-         Weight          =   700
-         Underline       =   0   'False
-         Italic          =   0   'False
-         Strikethrough   =   0   'False
-      EndProperty
       Height          =   255
       Left            =   2280
-      TabIndex        =   7
+      TabIndex        =   5
       Top             =   4560
       Width           =   4695
    End
@@ -117,13 +82,10 @@ Attribute VB_PredeclaredId = True
 Attribute VB_Exposed = False
 Option Explicit
 
-' Order lines.  The combo boxes at the top are "quick add" rows:
-' pick an item, type a quantity, press Add.  Row 0 is on the form,
-' the others are loaded in Form_Load.
+' Order lines.  The combo boxes at the top are "quick add" rows;
+' row 0 is on the form, the others are loaded in Form_Load.
 
 Private Const MAX_QUICK = 4
-
-Private mOrder As New clsOrder
 Private mnCustType As Integer
 
 Private Function CalcTotal() As Currency
@@ -145,7 +107,6 @@ Private Sub cmdAdd_Click()
             itm.SubItems(2) = FormatMoney(PriceFor(cboItem(i).Text))
             itm.Tag = CStr(QuickLineValue(i))
             itm.SubItems(3) = FormatMoney(CCur(itm.Tag))
-            mOrder.AddLine cboItem(i).Text, CLng(txtQty(i).Text), PriceFor(cboItem(i).Text)
             cboItem(i).ListIndex = -1
             txtQty(i).Text = "1"
         End If
@@ -153,20 +114,7 @@ Private Sub cmdAdd_Click()
     If (lvwLines.ListItems.Count > 0) Then Call RefreshTotals
 End Sub
 
-Private Sub cmdClose_Click()
-    Unload Me
-End Sub
-
-Private Sub cmdPrint_Click()
-    On Error GoTo Cancelled
-    dlgPrint.CancelError = True
-    dlgPrint.ShowPrinter
-    PrintOrder
-Cancelled:
-End Sub
-
 Private Sub cmdSave_Click()
-    Dim nTries As Integer
     On Error GoTo SaveErr
     If CalcTotal > 0 Then
         SaveOrder
@@ -176,22 +124,7 @@ Private Sub cmdSave_Click()
     End If
     Exit Sub
 SaveErr:
-    nTries = nTries + 1
-    If Err.Number = 3260 And nTries < 5 Then    ' locked by another user
-        Call Sleep(100)
-        Resume
-    End If
     MsgBox "Couldn't save the order: " & Err.Description, vbCritical, APP_NAME
-End Sub
-
-Private Sub FillItemList(cbo As ComboBox)
-    Dim rs As Recordset
-    Set rs = gDb.OpenRecordset("SELECT ItemCode FROM Items ORDER BY ItemCode", dbOpenSnapshot)
-    Do While Not rs.EOF
-        cbo.AddItem rs!ItemCode
-        rs.MoveNext
-    Loop
-    rs.Close
 End Sub
 
 Private Sub Form_Load()
@@ -200,7 +133,7 @@ Private Sub Form_Load()
     lvwLines.ColumnHeaders.Add , , "Qty", 700, lvwColumnRight
     lvwLines.ColumnHeaders.Add , , "Price", 1200, lvwColumnRight
     lvwLines.ColumnHeaders.Add , , "Line total", 1400, lvwColumnRight
-    FillItemList cboItem(0)
+    FillItemCombo cboItem(0)
     For i = 1 To MAX_QUICK - 1
         Load cboItem(i)
         Load txtQty(i)
@@ -208,7 +141,7 @@ Private Sub Form_Load()
         txtQty(i).Top = cboItem(i).Top
         cboItem(i).Visible = True
         txtQty(i).Visible = True
-        FillItemList cboItem(i)
+        FillItemCombo cboItem(i)
     Next i
     mnCustType = CustomerType(gCurrentCust)
     If gCurrentOrder <> 0 Then LoadLines
@@ -230,33 +163,9 @@ Private Sub LoadLines()
     rs.Close
 End Sub
 
-Private Sub PrintOrder()
-    Dim itm As ListItem
-    GoSub PrintHeader
-    For Each itm In lvwLines.ListItems
-        If Printer.CurrentY > Printer.ScaleHeight - 1440 Then
-            Printer.NewPage
-            GoSub PrintHeader
-        End If
-        Printer.Print itm.Text; Tab(40); itm.SubItems(1); Tab(50); itm.SubItems(3)
-    Next
-    Printer.Print
-    Printer.Print "Total"; Tab(50); FormatMoney(CalcTotal())
-    Printer.EndDoc
-    Exit Sub
-
-PrintHeader:
-    Printer.FontBold = True
-    Printer.Print "Order " & gCurrentOrder & " - page " & Printer.Page
-    Printer.FontBold = False
-    Printer.Print
-    Return
-End Sub
-
 Private Function QuickLineValue(Index As Integer) As Currency
-    Dim c As Currency
-    c = LineTotal(CLng(Val(txtQty(Index).Text)), PriceFor(cboItem(Index).Text))
-    QuickLineValue = ApplyDiscount(c, mnCustType)
+    QuickLineValue = ApplyDiscount(LineTotal(CLng(Val(txtQty(Index).Text)), _
+        PriceFor(cboItem(Index).Text)), mnCustType)
 End Function
 
 Private Sub RefreshTotals()
@@ -281,6 +190,7 @@ Private Sub SaveOrder()
         rs!OrderNo = gCurrentOrder
         rs!ItemCode = itm.Text
         rs!Qty = CLng(itm.SubItems(1))
+        rs!Price = CCur(itm.SubItems(2))
         rs!LineTotal = CCur(itm.Tag)
         rs.Update
     Next

@@ -5,15 +5,6 @@ Begin VB.Form frmMain
    ClientLeft      =   1155
    ClientTop       =   1845
    ClientWidth     =   7215
-   BeginProperty Font 
-      name            =   "MS Sans Serif"
-      charset         =   0
-      weight          =   700
-      size            =   8.25
-      underline       =   0   'False
-      italic          =   0   'False
-      strikethrough   =   0   'False
-   EndProperty
    Height          =   5520
    Left            =   1095
    LinkTopic       =   "Form1"
@@ -30,22 +21,6 @@ Begin VB.Form frmMain
       Top             =   1920
       Width           =   1215
    End
-   Begin VB.CommandButton cmdCustomers 
-      Caption         =   "&Customers..."
-      Height          =   375
-      Left            =   5880
-      TabIndex        =   3
-      Top             =   1440
-      Width           =   1215
-   End
-   Begin VB.CommandButton cmdOpen 
-      Caption         =   "&Open..."
-      Height          =   375
-      Left            =   5880
-      TabIndex        =   2
-      Top             =   960
-      Width           =   1215
-   End
    Begin VB.CommandButton cmdNew 
       Caption         =   "&New..."
       Height          =   375
@@ -53,13 +28,6 @@ Begin VB.Form frmMain
       TabIndex        =   1
       Top             =   480
       Width           =   1215
-   End
-   Begin VB.TextBox txtCustomer 
-      Height          =   285
-      Left            =   120
-      TabIndex        =   5
-      Top             =   4440
-      Width           =   2415
    End
    Begin VB.Frame fraOrders 
       Caption         =   "Orders"
@@ -93,7 +61,7 @@ Begin VB.Form frmMain
             Width           =   1215
          End
          Begin VB.OptionButton optShow 
-            Caption         =   "&Shipped"
+            Caption         =   "&All"
             Height          =   255
             Index           =   1
             Left            =   1560
@@ -101,24 +69,7 @@ Begin VB.Form frmMain
             Top             =   320
             Width           =   1215
          End
-         Begin VB.OptionButton optShow 
-            Caption         =   "&All"
-            Height          =   255
-            Index           =   2
-            Left            =   3000
-            TabIndex        =   10
-            Top             =   320
-            Width           =   1215
-         End
       End
-   End
-   Begin VB.Label lblTotal 
-      Alignment       =   1  'Right Justify
-      Height          =   255
-      Left            =   2640
-      TabIndex        =   11
-      Top             =   4440
-      Width           =   3015
    End
    Begin VB.Label lblMenu 
       BackColor       =   &H00800000&
@@ -141,15 +92,11 @@ Begin VB.Form frmMain
    End
    Begin VB.Menu mnuFile 
       Caption         =   "&File"
-      Begin VB.Menu mnuFileNew 
-         Caption         =   "&New Order..."
-         Shortcut        =   ^N
+      Begin VB.Menu mnuFileCustomers 
+         Caption         =   "&Customers..."
       End
       Begin VB.Menu mnuFileExport 
          Caption         =   "&Export to HTML..."
-      End
-      Begin VB.Menu mnuFileSep1 
-         Caption         =   "-"
       End
       Begin VB.Menu mnuFileExit 
          Caption         =   "E&xit"
@@ -157,10 +104,6 @@ Begin VB.Form frmMain
    End
    Begin VB.Menu mnuHelp 
       Caption         =   "&Help"
-      Begin VB.Menu mnuHelpContents 
-         Caption         =   "&Contents"
-         Shortcut        =   {F1}
-      End
       Begin VB.Menu mnuHelpAbout 
          Caption         =   "&About Orders..."
       End
@@ -171,15 +114,9 @@ Attribute VB_Creatable = False
 Attribute VB_Exposed = False
 Option Explicit
 
-' Main window: the list of orders.  The real work is done in
-' frmOrdEdit and frmCustomer.
+' Main window: the list of orders.  Double-click one to open it.
 
-Private mnFilter As Integer     ' 0 = open, 1 = shipped, 2 = all
-
-Private Sub cmdCustomers_Click()
-    Load frmCustomer
-    frmCustomer.Show
-End Sub
+Private mnFilter As Integer     ' 0 = open orders only, 1 = all
 
 Private Sub cmdNew_Click()
     gCurrentOrder = 0
@@ -190,7 +127,7 @@ Private Sub cmdNew_Click()
     RefreshList
 End Sub
 
-Private Sub cmdOpen_Click()
+Private Sub lstOrders_DblClick()
     If lstOrders.ListIndex < 0 Then Exit Sub
     gCurrentOrder = lstOrders.ItemData(lstOrders.ListIndex)
     frmOrdEdit.Caption = "Order " & gCurrentOrder
@@ -198,44 +135,20 @@ Private Sub cmdOpen_Click()
     refreshlist
 End Sub
 
-Private Sub ExportHtml(sFile As String)
-    Dim f As Integer
-    Dim rs As Recordset
-    f = FreeFile
-    Open sFile For Output As #f
-    Print #f, "<HTML><HEAD><TITLE>Orders</TITLE></HEAD><BODY>"
-    Print #f, "<TABLE BORDER=1>"
-    Set rs = gDb.OpenRecordset(OrderSql(), dbOpenSnapshot)
-    Do While Not rs.EOF
-        Print #f, "<TR><TD>" & rs!OrderNo & "</TD><TD>" & HtmlEscape(rs!CustName & "") & _
-            "</TD><TD ALIGN=RIGHT>" & FormatMoney(rs!Total) & "</TD></TR>"
-        rs.MoveNext
-    Loop
-    rs.Close
-    Print #f, "</TABLE></BODY></HTML>"
-    Close #f
-End Sub
-
 Private Sub Form_Load()
     Me.Show
-    Screen.MousePointer = vbHourglass
     Call OpenOrdersDb
     Call RefreshList ' redraw
-    Screen.MousePointer = vbDefault
     Rem Delete stays disabled until head office decides what happens to cancelled orders.
 End Sub
 
 Private Sub Form_Unload(Cancel As Integer)
-    Dim f As Form
-    ' close any customer or order windows that are still open
-    For Each f In Forms
-        If Not f Is Me Then Unload f
-    Next
     Call CloseOrdersDb
 End Sub
 
-Private Sub lstOrders_DblClick()
-    cmdOpen_Click
+Private Sub mnuFileCustomers_Click()
+    Load frmCustomer
+    frmCustomer.Show
 End Sub
 
 Private Sub mnuFileExit_Click()
@@ -246,34 +159,20 @@ Private Sub mnuFileExport_Click()
     Dim sFile As String
     sFile = InputBox("Export the order list to which file?", APP_NAME, App.Path & "\orders.htm")
     If sFile = "" Then Exit Sub
-    ExportHtml sFile
+    ExportHtml sFile, OrderSql()
     MsgBox "It's done - the list is in " & sFile, vbInformation, APP_NAME
-End Sub
-
-Private Sub mnuFileNew_Click()
-    cmdNew_Click
 End Sub
 
 Private Sub mnuHelpAbout_Click()
     frmAbout.Show 1
 End Sub
 
-Private Sub mnuHelpContents_Click()
-    Call ShowHelp(1)
-End Sub
-
 Private Function OrderSql() As String
     Dim s As String
     s = "SELECT Orders.OrderNo, Orders.Total, Customers.CustName FROM Orders, Customers " & _
         "WHERE Orders.CustNo = Customers.CustNo"
-    Select Case mnFilter
-        Case 0: s = s & " AND Orders.Shipped = False"
-        Case 1: s = s & " AND Orders.Shipped = True"
-    End Select
     
-    If Trim$(txtCustomer.Text) <> "" Then
-        s = s & " AND Customers.CustName LIKE '" & QuoteSql(txtCustomer.Text) & "*'"
-    End If
+    If mnFilter = 0 Then s = s & " AND Orders.Shipped = False"
     OrderSql = s & " ORDER BY Orders.OrderNo DESC"
 End Function
 
@@ -284,19 +183,13 @@ End Sub
 
 Private Sub RefreshList()
     Dim rs As Recordset
-    Dim cSum As Currency
     lstOrders.Clear
     Set rs = gDb.OpenRecordset(OrderSql(), dbOpenSnapshot)
     Do While Not rs.EOF
         lstOrders.AddItem Format$(rs!OrderNo, "00000") & vbTab & rs!CustName & vbTab & FormatMoney(rs!Total)
         lstOrders.ItemData(lstOrders.NewIndex) = rs!OrderNo
-        cSum = cSum + rs!Total
         rs.MoveNext
     Loop
     rs.Close
-    lblTotal.Caption = lstOrders.ListCount & " orders, " & FormatMoney(cSum)
-End Sub
-
-Private Sub txtCustomer_Change()
-    RefreshList
+    Me.Caption = "Order Entry - " & lstOrders.ListCount & " orders"
 End Sub

@@ -81,8 +81,9 @@ std::string MemoryFileSystem::Key(const std::string& path) const {
     return key;
 }
 
+// Directories are found without regard to case, as on the disks whose naming ignores it.
 bool MemoryFileSystem::IsDirectoryKey(const std::string& key) const {
-    return key.empty() || IsDriveRoot(key) || directories_.count(key) > 0;
+    return key.empty() || IsDriveRoot(key) || directories_.count(vb::LCase(key)) > 0;
 }
 
 bool MemoryFileSystem::ParentExists(const std::string& key) const {
@@ -92,7 +93,7 @@ bool MemoryFileSystem::ParentExists(const std::string& key) const {
 void MemoryFileSystem::AddDirectory(const std::string& path) {
     std::string key = Key(path);
     while (!key.empty() && !IsDriveRoot(key)) {
-        directories_.insert(key);
+        directories_.insert(vb::LCase(key));
         key = std::string(ParentOf(key));
     }
 }
@@ -141,7 +142,7 @@ std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) 
         }
     }
     if (found == files_.end()) {
-        if (directories_.count(key) > 0) throw RunTimeError(ErrorCode::PathFileAccessError, key);
+        if (IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathFileAccessError, key);
         throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
     }
     return std::make_unique<MemoryReader>(*this, found->first, found->second);
@@ -151,7 +152,7 @@ std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path)
     const std::string key = Key(path);
     Check(FileOperation::OpenWrite, key);
     if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
-    if (directories_.count(key) > 0) throw RunTimeError(ErrorCode::PathFileAccessError, key);
+    if (IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathFileAccessError, key);
     return std::make_unique<MemoryWriter>(*this, key);
 }
 
@@ -172,7 +173,7 @@ void MemoryFileSystem::MakeDirectory(const std::string& path) {
     if (IsDirectoryKey(key) || files_.count(key) > 0) {
         throw RunTimeError(ErrorCode::PathFileAccessError, key);
     }
-    directories_.insert(key);
+    directories_.insert(vb::LCase(key));
 }
 
 void MemoryFileSystem::ChangeDirectory(const std::string& path) {

@@ -13,8 +13,9 @@ namespace pellorin {
 
 enum class FileOperation { OpenRead, OpenWrite, ReadLine, WriteLine, Close, Delete, MakeDirectory, ChangeDirectory };
 
-// Files and directories in memory, for tests. Paths are kept as given, with "\" and "/" alike;
-// reading falls back to a match without regard to letter case, as on the real disk. Any
+// Files and directories in memory, for tests. File paths are kept as given, with "\" and "/"
+// alike; reading falls back to a match without regard to letter case, and directories are
+// found in any case. Any
 // operation on a path can be told to fail.
 class MemoryFileSystem : public FileSystem {
 public:
@@ -59,7 +60,7 @@ private:
     bool ParentExists(const std::string& key) const;
 
     std::map<std::string, std::string> files_;
-    std::set<std::string> directories_;
+    std::set<std::string> directories_;  // lower-cased
     std::vector<Fault> faults_;
     std::string current_;
     std::string programDirectory_ = "/usr/bin";

@@ -96,8 +96,9 @@ void WriteCalledByPage(const ConversionContext& ctx, Host& host) {
                           // The label decides the target: "LOCAL" rows point into the form's own listing.
                           const std::string target = label == "LOCAL" ? ListingPage(ListingBase(file))
                                                                       : ModulePage(vb::Digits(module));
-                          const std::string shownName = EscapeHtml(name);
-                          page.WriteLine(LinkLine(kIndent, ctx.LinkPrefix + target + "#" + shownName, shownName,
+                          // The names were recorded from the escaped lines of the listing: they are
+                          // page text already, as in the anchors they point at.
+                          page.WriteLine(LinkLine(kIndent, ctx.LinkPrefix + target + "#" + name, name,
                                                   " (" + EscapeHtml(label) + ")<BR>"));
                       }
                   }

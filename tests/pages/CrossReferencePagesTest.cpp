@@ -69,7 +69,7 @@ TEST_F(CrossReferences, CalledByListsEachFormsCallsMixedInTheOrderMet) {
     t.ctx.CallNames[1][2] = "Refresh";
     t.ctx.CallNames[2][2] = "ShowHelp";
     t.ctx.CallModules[2][2] = 2;
-    t.ctx.CallNames[1][3] = "Local&Odd";
+    t.ctx.CallNames[1][3] = "Local&ampOdd";
     WriteCrossReferencePages(t.ctx, t.host);
     const std::string page = t.File("C:\\OUT\\X2.HTM");
     EXPECT_NE(page.find("<TITLE> Procedures/Functions Called By...</TITLE>"), std::string::npos);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+#include "platform/Display.h"
+
+namespace pellorin::gui {
+
+// Everything the window asks the user through a dialog of its own. The window uses the real
+// dialogs; tests answer them from a script.
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual Button Message(QWidget* parent, const QString& text, const QString& title, int style) = 0;
+    // dlgFileOpen: the chosen project file, or nothing when the dialog was cancelled.
+    virtual std::optional<QString> OpenProject(QWidget* parent, const QString& pattern) = 0;
+    // Shows `dialog` modally and returns once it has closed.
+    virtual void RunModal(QDialog& dialog) = 0;
+};
+
+class QtDialogs : public Dialogs {
+public:
+    Button Message(QWidget* parent, const QString& text, const QString& title, int style) override;
+    std::optional<QString> OpenProject(QWidget* parent, const QString& pattern) override;
+    void RunModal(QDialog& dialog) override { dialog.exec(); }
+};
+
+}  // namespace pellorin::gui

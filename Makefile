@@ -8,9 +8,9 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev xvfb xauth
+            qt6-base-dev
 
-.PHONY: all deps configure build test demo bench sanitize gui-screenshot clean
+.PHONY: all deps configure build test demo bench sanitize clean
 
 all: build
 

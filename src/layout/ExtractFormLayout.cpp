@@ -13,12 +13,9 @@ void ExtractFormLayout(ConversionContext& ctx, Host& host) {
     auto form = host.fs.OpenRead(ctx.SourcePath);
     auto extract = host.fs.OpenWrite(ctx.PagePath);
     PassDisplay progress(ctx, host.display, *form);
-    std::string line;
-    for (int number = 1; !form->AtEnd(); ++number) {
-        form->ReadLine(line);
+    ForEachLine(*form, progress, [&](int number, const std::string& line) {
         if (number == 1 || IsLayoutLine(line)) extract->WriteLine(line);
-        progress.AfterLine();
-    }
+    });
     progress.Finish();
     extract->Close();
 }

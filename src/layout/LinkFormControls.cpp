@@ -92,12 +92,8 @@ void LinkFormControls(ConversionContext& ctx, Host& host, const LocalProcedures&
     auto extract = host.fs.OpenRead(ctx.PagePath);
     auto linked = host.fs.OpenWrite(ctx.TempPath);
     PassDisplay progress(ctx, host.display, *extract);
-    std::string line;
-    for (int number = 1; !extract->AtEnd(); ++number) {
-        extract->ReadLine(line);
-        LinkLayoutLine(ctx, local, number, line, *linked);
-        progress.AfterLine();
-    }
+    ForEachLine(*extract, progress,
+                [&](int number, const std::string& line) { LinkLayoutLine(ctx, local, number, line, *linked); });
     progress.Finish();
     host.display.SetText(Control::txtMessage, "");
     linked->Close();

@@ -16,17 +16,15 @@ void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& loca
     auto source = host.fs.OpenRead(ctx.SourcePath);
     auto listing = host.fs.OpenWrite(ctx.TempPath);
     PassDisplay progress(ctx, host.display, *source);
-    std::string line, escaped, linked;
+    std::string escaped, linked;
     LineRecord record;
-    while (!source->AtEnd()) {
-        source->ReadLine(line);
+    ForEachLine(*source, progress, [&](int, const std::string& line) {
         escaped.clear();
         AppendEscaped(escaped, line);
         linker.Link(escaped, linked, record);
         listing->WriteLine(linked);
         recorder.Record(record);
-        progress.AfterLine();
-    }
+    });
     progress.Finish();
     listing->Close();
 }

@@ -40,17 +40,14 @@ LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host) {
                          "Max subs");
     CapacityCounter functions(LocalProcedures::kCapacity,
                               "You've reached the max. limit of functions (300) within a form/mod", "Max Functions");
-    std::string line;
-    while (!source->AtEnd()) {
-        source->ReadLine(line);
+    ForEachLine(*source, progress, [&](int, const std::string& line) {
         const Definition definition = DefinitionOf(line);
         if (definition.kind == DefinitionKind::Sub) {
             subs.Store(host.display, [&](int) { local.subs.emplace_back(definition.name); });
         } else if (definition.kind == DefinitionKind::Function) {
             functions.Store(host.display, [&](int) { local.functions.emplace_back(definition.name); });
         }
-        progress.AfterLine();
-    }
+    });
     progress.Finish();
     return local;
 }

@@ -33,4 +33,16 @@ private:
     int shown_ = -1;
 };
 
+// Reads `input` from its first line to its last, handing `each` every line with its number
+// from 1, and shows the progress after every line.
+template <class Each>
+void ForEachLine(TextReader& input, PassDisplay& progress, Each&& each) {
+    std::string line;
+    for (int number = 1; !input.AtEnd(); ++number) {
+        input.ReadLine(line);
+        each(number, line);
+        progress.AfterLine();
+    }
+}
+
 }  // namespace pellorin

@@ -73,9 +73,8 @@ void RenderPage(ConversionContext& ctx, Host& host) {
     auto input = host.fs.OpenRead(ctx.TempPath);
     auto page = host.fs.OpenWrite(ctx.PagePath);
     PassDisplay progress(ctx, host.display, *input);
-    std::string line, first, rendered, written;
-    for (int number = 1; !input->AtEnd(); ++number) {
-        input->ReadLine(line);
+    std::string first, rendered, written;
+    ForEachLine(*input, progress, [&](int number, const std::string& line) {
         if (number == 1) {
             first = line;
         } else if (number == 2) {
@@ -90,8 +89,7 @@ void RenderPage(ConversionContext& ctx, Host& host) {
             ColourComment(rendered, written);
             page->WriteLine(written);
         }
-        progress.AfterLine();
-    }
+    });
     WritePageFooter(*page, host.pageClock, ctx.ProgramVersion);
     page->Close();
 }

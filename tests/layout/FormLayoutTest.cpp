@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "pages/RenderPage.h"
+
 #include "support/TestHost.h"
 
 namespace pellorin {
@@ -66,6 +68,20 @@ TEST_F(FormLayout, TheWorkedExample) {
                              Event(17, "mnuFile_Click")}));
     EXPECT_EQ(t.display.status, "");
     EXPECT_EQ(t.display.progress.back(), 0);
+
+    RenderPage(t.ctx, t.host);
+    const std::string page = t.File(t.ctx.PagePath);
+    EXPECT_NE(page.find("<HR>\r\n<BR>\r\nVERSION 4.00<BR>\r\nBegin VB.Form <A HREF=\"///c:\\out\\main.htm\">frmMain</A><BR>\r\n"
+                        " .........<A HREF=\"///c:\\out\\main.htm#Form_Load\">Form_Load</A><BR>\r\n"
+                        " ..Begin VB.CommandButton cmdOK <BR>\r\n"),
+              std::string::npos)
+        << page;
+}
+
+TEST_F(FormLayout, AFormWithoutSubsStillLinksToItsListing) {
+    EXPECT_EQ(Layout(Lines({"VERSION 2.00", "Begin Form Form1 ", "   Begin CommandButton cmdOK ", "   End", "End"})),
+              Lines({"VERSION 2.00", "Begin Form <A HREF=\"///c:\\out\\main.htm\">Form1</A>",
+                     "   Begin CommandButton cmdOK "}));
 }
 
 TEST_F(FormLayout, ExtractionKeepsObjectLinesThatAreNotComments) {

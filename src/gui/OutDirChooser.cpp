@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QSignalBlocker>
 
 #include "gui/Twips.h"
 #include "ui/WindowPlacement.h"
@@ -33,8 +32,9 @@ OutDirChooser::OutDirChooser(QWidget* parent, const QString& currentDirectory, Q
     for (int column = 1; column < model_.columnCount(); ++column) Dir1->hideColumn(column);
     Dir1->header()->hide();
     PlaceInTwips(*Dir1, 120, 600, 3015, 1605);
-    connect(Dir1->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& index) { PathChanged(model_.filePath(index)); });
+    // Opening a directory (a double click, or Enter) changes the list's path; moving the
+    // highlight does not.
+    connect(Dir1, &QTreeView::activated, this, [this](const QModelIndex& index) { SetPath(model_.filePath(index)); });
 
     cmdOk = new QPushButton("&Ok", this);
     cmdOk->setObjectName("cmdOk");
@@ -51,17 +51,13 @@ OutDirChooser::OutDirChooser(QWidget* parent, const QString& currentDirectory, Q
 }
 
 void OutDirChooser::SetPath(const QString& path) {
-    PathChanged(path);
-    const QModelIndex index = model_.index(path);
-    if (!index.isValid()) return;
-    const QSignalBlocker quiet(Dir1->selectionModel());
-    Dir1->setCurrentIndex(index);
-    Dir1->scrollTo(index);
-}
-
-void OutDirChooser::PathChanged(const QString& path) {
     path_ = path;
     Text1->setText(path);
+    const QModelIndex index = model_.index(path);
+    if (!index.isValid()) return;
+    Dir1->setCurrentIndex(index);
+    Dir1->expand(index);
+    Dir1->scrollTo(index);
 }
 
 void OutDirChooser::showEvent(QShowEvent* event) {

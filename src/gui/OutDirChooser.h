@@ -29,8 +29,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void PathChanged(const QString& path);
-
     QFileSystemModel model_;
     QString path_;
     QString& chosenOutDir_;

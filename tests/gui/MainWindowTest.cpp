@@ -1,6 +1,7 @@
 // The window driven through its real widgets, under the offscreen platform.
 #include <QDir>
 #include <QDirIterator>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -252,7 +253,10 @@ private slots:
             QCOMPARE(chooser.size(), Pixels(0, 0, 3480, 3270).size());
             QCOMPARE(chooser.Text1->text(), QString::fromStdString(fs.CurrentDirectory()));
             QCOMPARE(chooser.focusWidget(), chooser.Dir1);
-            chooser.SetPath(root.path() + "/site");
+            chooser.SetPath(root.path());
+            const QModelIndex site = static_cast<QFileSystemModel*>(chooser.Dir1->model())->index(root.path() + "/site");
+            QVERIFY(site.isValid());
+            emit chooser.Dir1->activated(site);
             QCOMPARE(chooser.Text1->text(), root.path() + "/site");
             QTest::mouseClick(chooser.cmdOk, Qt::LeftButton);
         };

@@ -1,6 +1,5 @@
 #include "cli/CommandLine.h"
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -30,16 +29,6 @@ constexpr const char* kHelp =
     "\n"
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
 
-// The page clock: SOURCE_DATE_EPOCH makes the pages reproducible.
-std::unique_ptr<Clock> PageClock() {
-    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
-        char* end = nullptr;
-        const long long seconds = std::strtoll(epoch, &end, 10);
-        if (end != epoch && *end == '\0') return std::make_unique<FixedClock>(seconds);
-    }
-    return std::make_unique<SystemClock>();
-}
-
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress) {
@@ -58,7 +47,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
 
     TerminalDisplay display(out, err, showProgress);
     SystemClock runClock;
-    const std::unique_ptr<Clock> pageClock = PageClock();
+    const std::unique_ptr<Clock> pageClock = SignatureClock();
     Host host{fs, display, *pageClock, runClock, PosixNaming()};
     ConversionContext ctx;
     ctx.Initialise();

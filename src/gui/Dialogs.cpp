@@ -1,27 +1,28 @@
 #include "gui/Dialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
 
 namespace pellorin::gui {
 
-Button QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, int style) {
-    QMessageBox box(parent);
-    box.setWindowTitle(title);
-    box.setText(text);
+MessageBoxLook LookOf(int style) {
+    const QMessageBox::StandardButtons buttons =
+        (style & 4) != 0 ? QMessageBox::Yes | QMessageBox::No : QMessageBox::StandardButtons(QMessageBox::Ok);
     switch (style & ~4) {
-    case kStop: box.setIcon(QMessageBox::Critical); break;
-    case kExclamation: box.setIcon(QMessageBox::Warning); break;
-    case kInformation: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    case kStop: return {QMessageBox::Critical, buttons};
+    case kExclamation: return {QMessageBox::Warning, buttons};
+    case kInformation: return {QMessageBox::Information, buttons};
+    default: return {QMessageBox::NoIcon, buttons};
     }
-    if (style == kQuestionYesNo) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        return box.exec() == QMessageBox::Yes ? Button::Yes : Button::No;
+}
+
+Button QtDialogs::Message(QWidget* parent, const QString& text, const QString& title, int style) {
+    const MessageBoxLook look = LookOf(style);
+    QMessageBox box(look.icon, title, text, look.buttons, parent);
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Button::Yes;
+    case QMessageBox::No: return Button::No;
+    default: return Button::Ok;
     }
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
-    return Button::Ok;
 }
 
 std::optional<QString> QtDialogs::OpenProject(QWidget* parent, const QString& pattern) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -20,6 +21,14 @@ public:
     // Shows `dialog` modally and returns once it has closed.
     virtual void RunModal(QDialog& dialog) = 0;
 };
+
+// The icon and buttons of a message box style: 16 stop, 48 exclamation, 64 information, each
+// with OK; 52 exclamation with Yes and No.
+struct MessageBoxLook {
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+};
+MessageBoxLook LookOf(int style);
 
 class QtDialogs : public Dialogs {
 public:

@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace pellorin {
@@ -18,6 +19,15 @@ DateTime SystemClock::Now() {
     std::tm local{};
     localtime_r(&instant, &local);
     return DateTimeFromSeconds(static_cast<std::int64_t>(instant) + local.tm_gmtoff);
+}
+
+std::unique_ptr<Clock> SignatureClock() {
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+        char* end = nullptr;
+        const long long seconds = std::strtoll(epoch, &end, 10);
+        if (end != epoch && *end == '\0') return std::make_unique<FixedClock>(seconds);
+    }
+    return std::make_unique<SystemClock>();
 }
 
 std::string SignatureTime(const DateTime& time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace pellorin {
@@ -34,6 +35,10 @@ public:
 private:
     std::int64_t seconds_;
 };
+
+// The clock that signs the pages: SOURCE_DATE_EPOCH, when it holds a number of seconds, makes
+// them reproducible; otherwise the local time.
+std::unique_ptr<Clock> SignatureClock();
 
 // "d-mmm-yy h:mm:ss AM/PM", English month names: 10-Mar-98 2:05:09 PM.
 std::string SignatureTime(const DateTime& time);

@@ -329,6 +329,15 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    void messageStylesHaveTheirIconsAndButtons() {
+        QCOMPARE(LookOf(16).icon, QMessageBox::Critical);
+        QCOMPARE(LookOf(48).icon, QMessageBox::Warning);
+        QCOMPARE(LookOf(64).icon, QMessageBox::Information);
+        QCOMPARE(LookOf(52).icon, QMessageBox::Warning);
+        QCOMPARE(LookOf(48).buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(LookOf(52).buttons, QMessageBox::Yes | QMessageBox::No);
+    }
+
     void exitClosesTheWindow() {
         QTest::mouseClick(window->cmdExit, Qt::LeftButton);
         QVERIFY(!window->isVisible());

@@ -52,10 +52,14 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     ConversionContext ctx;
     ctx.Initialise();
 
-    const std::string project = AbsolutePath(argv[1], fs.CurrentDirectory());
-    ApplyChosenProject(ctx, display, project, '/');
-    const std::string directory = AbsolutePath(argv[2], fs.CurrentDirectory());
-    if (CheckOutputDirectory(ctx, fs, display, directory) == DirectoryCheckResult::CannotMake) return kRefused;
+    // An empty argument stays empty, so that the run's own checks refuse it.
+    const auto absolute = [&](const char* path) { return *path == '\0' ? std::string() : AbsolutePath(path, fs.CurrentDirectory()); };
+    const std::string project = absolute(argv[1]);
+    if (!project.empty()) ApplyChosenProject(ctx, display, project, '/');
+    const std::string directory = absolute(argv[2]);
+    if (!directory.empty() && CheckOutputDirectory(ctx, fs, display, directory) == DirectoryCheckResult::CannotMake) {
+        return kRefused;
+    }
 
     const RunOutcome outcome = Convert(ctx, host, project, directory);
     if (!outcome.started) return kRefused;

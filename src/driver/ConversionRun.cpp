@@ -58,7 +58,12 @@ public:
             ctx_.SourceBase = ListingBase(entry);
             ctx_.TempPath = OutputPath(vb::LCase(ctx_.SourceBase) + ".tmp");
             ctx_.PagePath = OutputPath(ListingPage(ctx_.SourceBase));
-            ConvertFile(entry, [&] { MakeListingDirectories(host_, ctx_.OutDir, ctx_.SourceBase); });
+            // A form whose listing cannot have its directory cannot be converted.
+            if (!log_.Run([&] { MakeListingDirectories(host_, ctx_.OutDir, ctx_.SourceBase); },
+                          [&] { return entry + " (making its directory)"; })) {
+                continue;
+            }
+            ConvertFile(entry);
         }
     }
 
@@ -70,7 +75,7 @@ public:
             ctx_.SourcePath = ctx_.ProjectDir + entry;
             ctx_.TempPath = OutputPath(vb::Digits(m) + "_mod.tmp");
             ctx_.PagePath = OutputPath(ModulePage(vb::Digits(m)));
-            ConvertFile(entry, [] {});
+            ConvertFile(entry);
         }
     }
 
@@ -93,14 +98,8 @@ public:
 private:
     std::string OutputPath(const std::string& name) const { return host_.naming.FilePath(ctx_.OutDir + name); }
 
-    template <class Prepare>
-    void ConvertFile(const std::string& entry, Prepare&& prepare) {
-        log_.Run(
-            [&] {
-                prepare();
-                ConvertSourceFile(ctx_, host_);
-            },
-            [&] { return entry + " (" + ctx_.PhaseText + ")"; });
+    void ConvertFile(const std::string& entry) {
+        log_.Run([&] { ConvertSourceFile(ctx_, host_); }, [&] { return entry + " (" + ctx_.PhaseText + ")"; });
     }
 
     void DeleteIfPresent(const std::string& path) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <new>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
             return true;
         } catch (const RunTimeError& error) {
             failures_.push_back({where(), error.what()});
+            return false;
+        } catch (const std::bad_alloc&) {
+            failures_.push_back({where(), ErrorText(ErrorCode::OutOfMemory)});
             return false;
         }
     }

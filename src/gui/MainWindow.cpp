@@ -202,17 +202,20 @@ void MainWindow::OutDirLostFocus() {
     checkingOutDir_ = false;
 }
 
+// The box gets and loses the focus when the user moves between the window's controls; the
+// window losing the focus to a dialog or to another program, and getting it back, is neither.
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtOutDir && event->type() == QEvent::FocusIn && txtOutDir->text().isEmpty()) {
-        txtOutDir->setText(Text(fs_.ProgramDirectory()));
+    if (watched != txtOutDir || (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)) {
+        return QWidget::eventFilter(watched, event);
     }
-    // Leaving the box for another control checks it; a window losing the focus to a dialog or
-    // to another program does not.
-    if (watched == txtOutDir && event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) OutDirLostFocus();
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+    if (event->type() == QEvent::FocusIn) {
+        if (txtOutDir->text().isEmpty()) txtOutDir->setText(Text(fs_.ProgramDirectory()));
+    } else {
+        OutDirLostFocus();
     }
-    return QWidget::eventFilter(watched, event);
+    return false;
 }
 
 }  // namespace pellorin::gui

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,7 +10,8 @@ namespace pellorin {
 // Finds, in one walk over a line, which of a list of names occurs in it first in list order,
 // and where that name first occurs, without regard to ASCII letter case. The cost of a line
 // grows with its length, not with the number of names: an automaton over the lower-cased
-// names whose every state knows the earliest listed name ending there.
+// names whose every state knows the earliest listed name ending there. Its size grows with the
+// total length of the names only, so a name as long as a whole line costs no more than the line.
 class NameFinder {
 public:
     struct Found {
@@ -23,14 +23,21 @@ public:
     Found First(std::string_view line) const;
 
 private:
-    int Next(int state, unsigned char c) const { return moves_[state * classes_ + classOf_[c]]; }
+    // The state reached from `state` by `c`, 0 when the trie has no such move.
+    int Child(int state, unsigned char c) const;
+    // The move of the automaton: the trie's move, or the longest suffix state's.
+    int Next(int state, unsigned char c) const;
 
-    std::array<std::uint8_t, 256> classOf_{};
-    int classes_ = 1;
-    std::vector<int> moves_;
-    std::vector<int> earliest_;    // per state: the lowest name index ending here, or kNone
+    std::array<int, 256> rootMoves_{};
+    // Per state: its first child, its next sibling, the lower-cased character leading to it,
+    // its longest proper suffix state and the lowest name index ending in it or in a suffix.
+    std::vector<int> firstChild_;
+    std::vector<int> nextSibling_;
+    std::vector<unsigned char> label_;
+    std::vector<int> suffix_;
+    std::vector<int> earliest_;
     std::vector<int> nameLength_;
-    int emptyName_;                // the lowest index of an empty name, found at position 1
+    int emptyName_;  // the lowest index of an empty name, found at position 1 of every line
 };
 
 }  // namespace pellorin

@@ -5,6 +5,7 @@ namespace pellorin {
 const char* ErrorText(ErrorCode code) {
     switch (code) {
     case ErrorCode::InvalidProcedureCall: return "Invalid procedure call or argument";
+    case ErrorCode::OutOfMemory: return "Out of memory";
     case ErrorCode::SubscriptOutOfRange: return "Subscript out of range";
     case ErrorCode::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorCode::FileNotFound: return "File not found";

@@ -8,6 +8,7 @@ namespace pellorin {
 // Visual Basic's run-time error numbers for the failures the conversion can meet.
 enum class ErrorCode {
     InvalidProcedureCall = 5,
+    OutOfMemory = 7,
     SubscriptOutOfRange = 9,
     BadFileNameOrNumber = 52,
     FileNotFound = 53,

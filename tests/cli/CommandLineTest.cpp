@@ -103,6 +103,13 @@ TEST_F(CommandLine, RefusesWhatTheWindowWouldRefuse) {
     const Result missing = Run({"vb/None.vbp", "out"});
     EXPECT_EQ(missing.status, kRefused);
     EXPECT_NE(missing.err.find("Project Name: Project not found, please reenter !\n"), std::string::npos);
+    const Result noProject = Run({"", "out"});
+    EXPECT_EQ(noProject.status, kRefused);
+    EXPECT_NE(noProject.err.find("Project Name: Please enter a valid project name\n"), std::string::npos);
+    const Result noDirectory = Run({"vb/Shop.vbp", ""});
+    EXPECT_EQ(noDirectory.status, kRefused);
+    EXPECT_EQ(noDirectory.err, "Output Directory: Please enter a valid directory name\n");
+    EXPECT_FALSE(fs::exists(dir.Path() + "/0.htm")) << "nothing is written into the current directory";
     const Result type = Run({"vb/MAIN.FRM", "out"});
     EXPECT_EQ(type.status, kRefused);
     EXPECT_NE(type.err.find("Project Name: Invalid project type, please reenter !\n"), std::string::npos);

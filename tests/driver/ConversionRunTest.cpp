@@ -165,6 +165,17 @@ TEST_F(ConversionRun, AFailedPassEndsThatFileOnlyAndIsReported) {
               "view your code\r\r1 step failed:\rFORM1.FRM (Phase 2...): Device I/O error (C:/OUT/FORM1.TMP)");
 }
 
+TEST_F(ConversionRun, AListingDirectoryThatCannotBeMadeStopsThatFormOnly) {
+    AddProject("C:\\VB\\", "P.VBP");
+    t.fs.AddDirectory("C:\\OUT");
+    t.fs.Fail(FileOperation::MakeDirectory, "C:\\OUT\\FORMS", 1, ErrorCode::PermissionDenied);
+    const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\OUT");
+    ASSERT_EQ(outcome.failures.size(), 1u);
+    EXPECT_EQ(outcome.failures[0].where, "FORMS\\MAIN.FRM (making its directory)");
+    EXPECT_EQ(outcome.failures[0].reason, "Permission denied (C:/OUT/FORMS)");
+    EXPECT_TRUE(t.fs.Contents("C:\\OUT\\1_MOD.HTM").has_value());
+}
+
 TEST_F(ConversionRun, AMissingOutputDirectoryIsReportedNotCalledASuccess) {
     AddProject("C:\\VB\\", "P.VBP");
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\NOWHERE");

@@ -237,6 +237,20 @@ private slots:
         QCOMPARE(window->txtOutDir->text(), QString("/kept"));
     }
 
+    void comingBackFromAnotherWindowIsNotEnteringTheBox() {
+        window->txtOutDir->setFocus(Qt::TabFocusReason);
+        window->txtOutDir->clear();
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QCOMPARE(QApplication::focusWidget(), window->txtOutDir);
+        QCOMPARE(window->txtOutDir->text(), QString());
+        QVERIFY(dialogs.boxes.empty());
+    }
+
     void theChooserGivesItsChoiceHoweverItCloses() {
         QTemporaryDir root;
         QDir(root.path()).mkdir("site");

@@ -53,5 +53,14 @@ TEST(NameFinder, FindsNamesInsideLongerWordsWithoutRegardToCase) {
     EXPECT_EQ(finder.First("caf\xC9 Total").position, 6) << "bytes above 127 are characters like any other";
 }
 
+TEST(NameFinder, ANameAsLongAsALineIsFoundLikeAnyOther) {
+    const std::string longName = "Area" + std::string(1000000, 'x') + "As Double";
+    const std::vector<std::string_view> names{"Total", longName};
+    const NameFinder finder(names);
+    EXPECT_EQ(finder.First("y = " + longName).index, 1);
+    EXPECT_EQ(finder.First("y = " + longName).position, 5);
+    EXPECT_EQ(finder.First("y = " + longName.substr(0, 500000)).index, -1);
+}
+
 }  // namespace
 }  // namespace pellorin

@@ -7,10 +7,8 @@ const char* ErrorText(ErrorCode code) {
     case ErrorCode::InvalidProcedureCall: return "Invalid procedure call or argument";
     case ErrorCode::OutOfMemory: return "Out of memory";
     case ErrorCode::SubscriptOutOfRange: return "Subscript out of range";
-    case ErrorCode::BadFileNameOrNumber: return "Bad file name or number";
     case ErrorCode::FileNotFound: return "File not found";
     case ErrorCode::DeviceIoError: return "Device I/O error";
-    case ErrorCode::FileAlreadyExists: return "File already exists";
     case ErrorCode::DiskFull: return "Disk full";
     case ErrorCode::InputPastEndOfFile: return "Input past end of file";
     case ErrorCode::PermissionDenied: return "Permission denied";

@@ -56,7 +56,7 @@ public:
                 continue;
             }
             ctx_.SourceBase = ListingBase(entry);
-            ctx_.TempPath = OutputPath(vb::LCase(ctx_.SourceBase) + ".tmp");
+            ctx_.TempPath = OutputPath(ListingTemp(ctx_.SourceBase));
             ctx_.PagePath = OutputPath(ListingPage(ctx_.SourceBase));
             // A form whose listing cannot have its directory cannot be converted.
             if (!log_.Run([&] { MakeListingDirectories(host_, ctx_.OutDir, ctx_.SourceBase); },
@@ -73,7 +73,7 @@ public:
             ctx_.FileIndex = static_cast<std::int16_t>(m);
             const std::string& entry = ctx_.ModuleTable[m];
             ctx_.SourcePath = ctx_.ProjectDir + entry;
-            ctx_.TempPath = OutputPath(vb::Digits(m) + "_mod.tmp");
+            ctx_.TempPath = OutputPath(ModuleTemp(m));
             ctx_.PagePath = OutputPath(ModulePage(vb::Digits(m)));
             ConvertFile(entry);
         }
@@ -87,10 +87,10 @@ public:
     void DeleteTemporaryFiles() {
         for (int f = 1; f <= ctx_.FormCount; ++f) {
             const std::string& entry = ctx_.FormTable[f][1];
-            if (entry.size() >= 4) DeleteIfPresent(OutputPath(vb::LCase(ListingBase(entry)) + ".tmp"));
-            DeleteIfPresent(OutputPath(vb::Digits(f) + ".tmp"));
+            if (entry.size() >= 4) DeleteIfPresent(OutputPath(ListingTemp(ListingBase(entry))));
+            DeleteIfPresent(OutputPath(FormTemp(f)));
         }
-        for (int m = 1; m <= ctx_.ModuleCount; ++m) DeleteIfPresent(OutputPath(vb::Digits(m) + "_mod.tmp"));
+        for (int m = 1; m <= ctx_.ModuleCount; ++m) DeleteIfPresent(OutputPath(ModuleTemp(m)));
     }
 
     std::vector<StepFailure> Failures() const { return log_.Failures(); }

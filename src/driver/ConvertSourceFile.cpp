@@ -4,7 +4,7 @@
 #include "linker/LinkListing.h"
 #include "linker/ScanLocalProcedures.h"
 #include "pages/RenderPage.h"
-#include "platform/VbString.h"
+#include "pages/LinkPieces.h"
 
 namespace pellorin {
 
@@ -16,11 +16,10 @@ void ConvertSourceFile(ConversionContext& ctx, Host& host) {
     host.display.SetProgress(0);
     if (ctx.FileKind == "MOD") return;
 
-    const std::string n = vb::Digits(ctx.FileIndex);
     ctx.SourcePath = host.naming.FilePath(ctx.ProjectDir + ctx.FormTable[ctx.FileIndex][1]);
-    ctx.PagePath = host.naming.FilePath(ctx.OutDir + n + ".htm");
+    ctx.PagePath = host.naming.FilePath(ctx.OutDir + FormPage(ctx.FileIndex));
     ExtractFormLayout(ctx, host);
-    ctx.TempPath = host.naming.FilePath(ctx.OutDir + n + ".tmp");
+    ctx.TempPath = host.naming.FilePath(ctx.OutDir + FormTemp(ctx.FileIndex));
     LinkFormControls(ctx, host, local);
     ctx.PhaseText = "Phase 6...";
     RenderPage(ctx, host);

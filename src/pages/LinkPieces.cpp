@@ -27,6 +27,12 @@ std::string FormPage(int form) { return vb::Digits(form) + ".htm"; }
 
 std::string ListingPage(std::string_view base) { return vb::LCase(base) + ".htm"; }
 
+std::string ListingTemp(std::string_view base) { return vb::LCase(base) + ".tmp"; }
+
+std::string FormTemp(int form) { return vb::Digits(form) + ".tmp"; }
+
+std::string ModuleTemp(int module) { return vb::Digits(module) + "_mod.tmp"; }
+
 }  // namespace pellorin
 
 namespace pellorin {

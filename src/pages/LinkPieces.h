@@ -15,6 +15,12 @@ std::string ModulePage(std::string_view module);    // "2_mod.htm"
 std::string FormPage(int form);                     // "3.htm", the layout page
 std::string ListingPage(std::string_view base);     // "main.htm"
 
+// The temporary files of a run, named like the pages they become, so that the passes that
+// write them and the run that deletes them agree.
+std::string ListingTemp(std::string_view base);     // "main.tmp"
+std::string FormTemp(int form);                     // "3.tmp", the linked layout
+std::string ModuleTemp(int module);                 // "2_mod.tmp"
+
 }  // namespace pellorin
 
 namespace pellorin {

@@ -1,69 +1,94 @@
 #include "cli/CommandLine.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
+#include "cli/Arguments.h"
+#include "cli/InputChecks.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
 #include "platform/Clock.h"
 #include "platform/PathText.h"
 #include "ui/Browse.h"
-#include "ui/DirectoryCheck.h"
 
 namespace pellorin {
 
 namespace {
 
-constexpr const char* kUsage = "usage: pellorin PROJECT OUTDIR\n";
+constexpr const char* kUsage = "usage: pellorin [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
-    "usage: pellorin PROJECT OUTDIR\n"
+    "usage: pellorin [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
     "the global references page x1.htm, the called-by page x2.htm and the index page 0.htm.\n"
     "OUTDIR is made when it is missing (one level).\n"
     "\n"
-    "Exit status: 0 when every file was converted, 1 when a step failed (the failures are\n"
-    "listed after the completion message), 2 when the input was refused.\n"
+    "  --quiet    no count lines and no progress\n"
+    "\n"
+    "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
+    "out (both are listed after the completion message), 2 when the input was refused.\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
+
+void Say(std::FILE* stream, const std::string& text) {
+    std::fprintf(stream, "%s\n", text.c_str());
+    std::fflush(stream);
+}
 
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress) {
-    if (argc == 2 && std::string(argv[1]) == "--help") {
-        std::fputs(kHelp, out);
-        return kClean;
-    }
-    if (argc == 2 && std::string(argv[1]) == "--version") {
-        std::fputs("pellorin 1.0\n", out);
-        return kClean;
-    }
-    if (argc != 3 || argv[1][0] == '-' || argv[2][0] == '-') {
+    std::string problem;
+    const std::optional<Arguments> arguments = ParseArguments({argv + 1, argv + argc}, problem);
+    if (!arguments) {
+        if (!problem.empty()) Say(err, "pellorin: " + problem);
         std::fputs(kUsage, err);
         return kRefused;
     }
+    if (arguments->help) {
+        std::fputs(kHelp, out);
+        return kClean;
+    }
+    if (arguments->version) {
+        std::fputs("pellorin 1.0\n", out);
+        return kClean;
+    }
+    if (arguments->project.empty() || arguments->outDir.empty()) {
+        Say(err, std::string("pellorin: the ") + (arguments->project.empty() ? "project" : "output directory") +
+                     " is empty");
+        return kRefused;
+    }
 
-    TerminalDisplay display(out, err, showProgress);
+    const std::string project = AbsolutePath(arguments->project, fs.CurrentDirectory());
+    const std::string directory = AbsolutePath(arguments->outDir, fs.CurrentDirectory());
+    // The project is checked first, so that a refused project leaves nothing behind.
+    if (std::string refused = CheckProject(fs, project); !refused.empty()) {
+        Say(err, refused);
+        return kRefused;
+    }
+    bool made = false;
+    if (std::string refused = PrepareOutputDirectory(fs, directory, made); !refused.empty()) {
+        Say(err, refused);
+        return kRefused;
+    }
+    if (made) Say(err, "created output directory " + directory);
+
+    TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;
     const std::unique_ptr<Clock> pageClock = SignatureClock();
     Host host{fs, display, *pageClock, runClock, PosixNaming()};
     ConversionContext ctx;
     ctx.Initialise();
+    ApplyChosenProject(ctx, display, project, '/');
 
-    // An empty argument stays empty, so that the run's own checks refuse it.
-    const auto absolute = [&](const char* path) { return *path == '\0' ? std::string() : AbsolutePath(path, fs.CurrentDirectory()); };
-    const std::string project = absolute(argv[1]);
-    if (!project.empty()) ApplyChosenProject(ctx, display, project, '/');
-    const std::string directory = absolute(argv[2]);
-    if (!directory.empty() && CheckOutputDirectory(ctx, fs, display, directory) == DirectoryCheckResult::CannotMake) {
-        return kRefused;
-    }
-
-    const RunOutcome outcome = Convert(ctx, host, project, directory);
+    RunOptions options;
+    options.failuresShown = std::numeric_limits<std::size_t>::max();
+    const RunOutcome outcome = Convert(ctx, host, project, directory, options);
     if (!outcome.started) return kRefused;
-    return outcome.failures.empty() ? kClean : kStepsFailed;
+    return outcome.Clean() ? kClean : kStepsFailed;
 }
 
 }  // namespace pellorin

@@ -10,8 +10,8 @@ std::string TerminalLines(std::string_view text) {
     return lines;
 }
 
-TerminalDisplay::TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress)
-    : out_(out), err_(err), showProgress_(showProgress) {}
+TerminalDisplay::TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress, bool quiet)
+    : out_(out), err_(err), showProgress_(showProgress), quiet_(quiet) {}
 
 TerminalDisplay::~TerminalDisplay() { ClearStatus(); }
 
@@ -19,6 +19,7 @@ void TerminalDisplay::SetText(Control control, std::string_view text) {
     switch (control) {
     case Control::Text1:
     case Control::Text2:
+        if (quiet_) break;
         ClearStatus();
         std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
         std::fflush(out_);

@@ -10,10 +10,10 @@ namespace pellorin {
 // The window's display on a terminal: the count lines and the completion message on standard
 // output, every other message box as "TITLE: TEXT" on standard error, answered with OK or Yes.
 // The status text and progress of each pass share one updating line, when standard error is
-// a terminal.
+// a terminal. Quiet, it leaves the count lines out.
 class TerminalDisplay : public Display {
 public:
-    TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress);
+    TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress, bool quiet = false);
     ~TerminalDisplay() override;
 
     void SetText(Control control, std::string_view text) override;
@@ -31,6 +31,7 @@ private:
     std::FILE* out_;
     std::FILE* err_;
     bool showProgress_;
+    bool quiet_;
     std::string status_;
     int progress_ = 0;
     bool statusShown_ = false;

@@ -59,6 +59,13 @@ struct ConversionContext {
     std::array<std::array<std::string, kCallFiles + 1>, kCallNames + 1> CallNames;
     std::array<std::array<std::int16_t, kCallFiles + 1>, kCallNames + 1> CallModules{};
 
+    // Files that could not be opened while the project was read; they are not converted.
+    std::array<bool, kMaxForms + 1> FormUnreadable{};
+    std::array<bool, kMaxModules + 1> ModuleUnreadable{};
+    // Row f: the name of the form's listing page and of every link to it, less ".htm": its
+    // entry less the extension, made distinct from every other page of the run.
+    std::array<std::string, kMaxForms + 1> FormListingBase;
+
     // The start-up values, set when the main window loads.
     void Initialise();
     // The reference and call tables back at their start-up values, so that a run shows

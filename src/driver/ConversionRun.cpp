@@ -1,6 +1,7 @@
 #include "driver/ConversionRun.h"
 
 #include "driver/ConvertSourceFile.h"
+#include "driver/ListingNames.h"
 #include "pages/CrossReferencePages.h"
 #include "pages/LinkPieces.h"
 #include "platform/VbString.h"
@@ -10,10 +11,8 @@ namespace pellorin {
 
 namespace {
 
-constexpr size_t kFailuresShown = 10;
-
 // An input check that fails shows its message, puts the focus on the box and ends the run.
-RunOutcome CheckFailed(Host& host, std::string_view text, std::string_view title, Control focus) {
+RunOutcome CheckFailed(Host& host, const std::string& text, std::string_view title, Control focus) {
     host.display.MessageBox(text, title, kExclamation);
     host.display.SetFocus(focus);
     return {};
@@ -50,12 +49,14 @@ public:
             ctx_.FileIndex = static_cast<std::int16_t>(f);
             const std::string& entry = ctx_.FormTable[f][1];
             ctx_.SourcePath = ctx_.ProjectDir + entry;
+            // Reading the project has reported why this form could not be read.
+            if (ctx_.FormUnreadable[f]) continue;
             // Without a base name the form's pages would be written over another form's.
             if (entry.size() < 4) {
                 log_.Add({entry, "not converted: the file name is too short to name its pages"});
                 continue;
             }
-            ctx_.SourceBase = ListingBase(entry);
+            ctx_.SourceBase = ctx_.FormListingBase[f];
             ctx_.TempPath = OutputPath(ListingTemp(ctx_.SourceBase));
             ctx_.PagePath = OutputPath(ListingPage(ctx_.SourceBase));
             // A form whose listing cannot have its directory cannot be converted.
@@ -72,6 +73,7 @@ public:
         for (int m = 1; m <= ctx_.ModuleCount; ++m) {
             ctx_.FileIndex = static_cast<std::int16_t>(m);
             const std::string& entry = ctx_.ModuleTable[m];
+            if (ctx_.ModuleUnreadable[m]) continue;
             ctx_.SourcePath = ctx_.ProjectDir + entry;
             ctx_.TempPath = OutputPath(ModuleTemp(m));
             ctx_.PagePath = OutputPath(ModulePage(vb::Digits(m)));
@@ -79,27 +81,34 @@ public:
         }
     }
 
-    void Step(const char* where, void (*step)(ConversionContext&, Host&)) {
-        log_.Run([&] { step(ctx_, host_); }, [&] { return std::string(where); });
+    void ReadTheProject() {
+        ReadProject(ctx_, host_, log_);
+        NameListingPages(ctx_, log_);
+    }
+
+    void WriteTheCrossReferencePages() {
+        log_.Run([&] { WriteCrossReferencePages(ctx_, host_); },
+                 [] { return std::string("writing the cross-reference pages"); });
     }
 
     // Every temporary file the run may have written, where it exists.
     void DeleteTemporaryFiles() {
         for (int f = 1; f <= ctx_.FormCount; ++f) {
-            const std::string& entry = ctx_.FormTable[f][1];
-            if (entry.size() >= 4) DeleteIfPresent(OutputPath(ListingTemp(ListingBase(entry))));
+            if (ctx_.FormTable[f][1].size() >= 4 && !ctx_.FormUnreadable[f]) {
+                DeleteIfPresent(OutputPath(ListingTemp(ctx_.FormListingBase[f])));
+            }
             DeleteIfPresent(OutputPath(FormTemp(f)));
         }
         for (int m = 1; m <= ctx_.ModuleCount; ++m) DeleteIfPresent(OutputPath(ModuleTemp(m)));
     }
 
-    std::vector<StepFailure> Failures() const { return log_.Failures(); }
+    const StepLog& Log() const { return log_; }
 
 private:
     std::string OutputPath(const std::string& name) const { return host_.naming.FilePath(ctx_.OutDir + name); }
 
     void ConvertFile(const std::string& entry) {
-        log_.Run([&] { ConvertSourceFile(ctx_, host_); }, [&] { return entry + " (" + ctx_.PhaseText + ")"; });
+        log_.Run([&] { ConvertSourceFile(ctx_, host_, log_); }, [&] { return entry + " (" + ctx_.PhaseText + ")"; });
     }
 
     void DeleteIfPresent(const std::string& path) {
@@ -114,24 +123,31 @@ private:
 
 }  // namespace
 
-std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& outDir,
-                              const std::vector<StepFailure>& failures) {
+std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& outDir, const StepLog& log,
+                              std::size_t failuresShown) {
     std::string text = "Conversion completed !!\r\rElapsed time is " + ElapsedTime(elapsedSeconds) +
                        "\r\rPoint your browser to the file " + outDir + "0.htm to view your code";
-    if (failures.empty()) return text;
-    text += "\r\r" + vb::Digits(static_cast<long>(failures.size())) +
-            (failures.size() == 1 ? " step failed:" : " steps failed:");
-    for (size_t i = 0; i < failures.size() && i < kFailuresShown; ++i) {
-        text += "\r" + failures[i].where + ": " + failures[i].reason;
+    const std::vector<StepFailure>& failures = log.Failures();
+    if (!failures.empty()) {
+        text += "\r\r" + vb::Digits(static_cast<long>(failures.size())) +
+                (failures.size() == 1 ? " step failed:" : " steps failed:");
+        for (size_t i = 0; i < failures.size() && i < failuresShown; ++i) {
+            text += "\r" + failures[i].where + ": " + failures[i].reason;
+        }
+        if (failures.size() > failuresShown) {
+            text += "\r... and " + vb::Digits(static_cast<long>(failures.size() - failuresShown)) + " more";
+        }
     }
-    if (failures.size() > kFailuresShown) {
-        text += "\r... and " + vb::Digits(static_cast<long>(failures.size() - kFailuresShown)) + " more";
+    for (const std::vector<std::string>* lines : {&log.LeftOut(), &log.Notes()}) {
+        if (lines->empty()) continue;
+        text += "\r";
+        for (const std::string& line : *lines) text += "\r" + line;
     }
     return text;
 }
 
 RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projectText,
-                   const std::string& directoryText) {
+                   const std::string& directoryText, const RunOptions& options) {
     const DateTime start = host.runClock.Now();
     if (projectText.empty()) {
         return CheckFailed(host, "Please enter a valid project name", "Project Name", Control::txtProjectName);
@@ -152,12 +168,22 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     if (ProjectMissing(host, projectText)) {
         return CheckFailed(host, "Project not found, please reenter !", "Project Name", Control::txtProjectName);
     }
+    // Held to the end: another run into this directory would mix its pages with these.
+    std::unique_ptr<OutputGuard> guard;
+    try {
+        guard = host.fs.GuardOutput(directoryText);
+    } catch (const RunTimeError& error) {
+        const std::string text = error.Code() == ErrorCode::DirectoryBusy
+                                     ? "Another conversion is writing into " + directoryText
+                                     : std::string(error.what());
+        return CheckFailed(host, text, "Output Directory", Control::txtOutDir);
+    }
     ctx.SourcePath = projectText;
     host.display.SetBusy(true);
 
     ctx.ClearReferences();
     Run run(ctx, host);
-    run.Step("reading the project", ReadProject);
+    run.ReadTheProject();
     for (Control shown : {Control::ProgressBar, Control::txtMessage, Control::Text1, Control::Text2}) {
         host.display.SetVisible(shown, true);
     }
@@ -165,7 +191,7 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
         host.display.SetVisible(hidden, false);
     }
     run.ConvertForms();
-    run.Step("writing the cross-reference pages", WriteCrossReferencePages);
+    run.WriteTheCrossReferencePages();
     run.ConvertModules();
     run.DeleteTemporaryFiles();
 
@@ -180,9 +206,10 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     const DateTime end = host.runClock.Now();
     host.display.SetBusy(false);
 
-    RunOutcome outcome{true, run.Failures()};
-    host.display.MessageBox(CompletionMessage(end.seconds - start.seconds, ctx.OutDir, outcome.failures), "Completed",
-                            kInformation);
+    RunOutcome outcome{true, run.Log()};
+    host.display.MessageBox(CompletionMessage(end.seconds - start.seconds, ctx.OutDir, outcome.log,
+                                              options.failuresShown),
+                            "Completed", kInformation);
     return outcome;
 }
 

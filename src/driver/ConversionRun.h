@@ -1,28 +1,37 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "driver/ConversionContext.h"
-#include "driver/StepLog.h"
 #include "platform/Host.h"
+#include "platform/StepLog.h"
 
 namespace pellorin {
 
+struct RunOptions {
+    // How many failures the completion message lists; the rest are counted.
+    std::size_t failuresShown = 10;
+};
+
 struct RunOutcome {
-    bool started = false;  // false when one of the input checks ended the run
-    std::vector<StepFailure> failures;
+    bool started = false;  // false when an input check ended the run
+    StepLog log;
+    bool Clean() const { return log.Clean(); }
 };
 
 // The Convert command: checks the project text and the directory text, reads the project,
 // converts every form, writes the cross-reference pages, converts every module, deletes the
 // temporary files and reports completion.
-RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projectText, const std::string& directoryText);
+RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projectText, const std::string& directoryText,
+                   const RunOptions& options = {});
 
 // "Conversion completed !!", the elapsed time and where to point the browser, separated by
-// pairs of carriage returns; then what failed, if anything did.
-std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& outDir,
-                              const std::vector<StepFailure>& failures);
+// pairs of carriage returns; then what failed, what was left out and what was renamed.
+std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& outDir, const StepLog& log,
+                              std::size_t failuresShown);
 
 }  // namespace pellorin

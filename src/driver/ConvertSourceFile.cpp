@@ -8,8 +8,8 @@
 
 namespace pellorin {
 
-void ConvertSourceFile(ConversionContext& ctx, Host& host) {
-    const LocalProcedures local = ScanLocalProcedures(ctx, host);
+void ConvertSourceFile(ConversionContext& ctx, Host& host, StepLog& log) {
+    const LocalProcedures local = ScanLocalProcedures(ctx, host, log);
     LinkListing(ctx, host, local);
     ctx.PhaseText = "Phase 3...";
     RenderPage(ctx, host);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "driver/CapacityCounter.h"
+#include "platform/CapacityCounter.h"
 #include "pages/PassDisplay.h"
 #include "platform/VbString.h"
 #include "project/ProcedureNames.h"
@@ -31,7 +31,7 @@ Definition DefinitionOf(std::string_view line) {
     return {};
 }
 
-LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host) {
+LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host, StepLog& log) {
     ctx.PhaseText = "Phase 1...";
     auto source = host.fs.OpenRead(ctx.SourcePath);
     PassDisplay progress(ctx, host.display, *source);
@@ -43,12 +43,18 @@ LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host) {
     ForEachLine(*source, progress, [&](int, const std::string& line) {
         const Definition definition = DefinitionOf(line);
         if (definition.kind == DefinitionKind::Sub) {
-            subs.Store(host.display, [&](int) { local.subs.emplace_back(definition.name); });
+            subs.Store(host.display, definition.name, [&](int) { local.subs.emplace_back(definition.name); });
         } else if (definition.kind == DefinitionKind::Function) {
-            functions.Store(host.display, [&](int) { local.functions.emplace_back(definition.name); });
+            functions.Store(host.display, definition.name,
+                            [&](int) { local.functions.emplace_back(definition.name); });
         }
     });
     progress.Finish();
+    const std::string where = " in " + SourceEntry(ctx);
+    for (const std::string& line : {subs.LeftOut("Sub", "Subs", where, "linked"),
+                                    functions.LeftOut("Function", "Functions", where, "linked")}) {
+        if (!line.empty()) log.AddLeftOut(line);
+    }
     return local;
 }
 

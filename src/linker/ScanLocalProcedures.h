@@ -5,6 +5,7 @@
 #include "driver/ConversionContext.h"
 #include "linker/LocalProcedures.h"
 #include "platform/Host.h"
+#include "platform/StepLog.h"
 
 namespace pellorin {
 
@@ -20,6 +21,7 @@ struct Definition {
 Definition DefinitionOf(std::string_view line);
 
 // Pass "Phase 1...": reads SourcePath once and collects the names of its Subs and Functions.
-LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host);
+// Those beyond the lists' capacity are recorded in `log` as left out.
+LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host, StepLog& log);
 
 }  // namespace pellorin

@@ -94,7 +94,7 @@ void WriteCalledByPage(const ConversionContext& ctx, Host& host) {
                               page.WriteLine(LinkLine("", ctx.LinkPrefix + FormPage(f), EscapeHtml(file), "<BR>"));
                           }
                           // The label decides the target: "LOCAL" rows point into the form's own listing.
-                          const std::string target = label == "LOCAL" ? ListingPage(ListingBase(file))
+                          const std::string target = label == "LOCAL" ? ListingPage(ctx.FormListingBase[f])
                                                                       : ModulePage(vb::Digits(module));
                           // The names were recorded from the escaped lines of the listing: they are
                           // page text already, as in the anchors they point at.

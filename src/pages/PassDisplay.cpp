@@ -4,11 +4,13 @@
 
 namespace pellorin {
 
+const std::string& SourceEntry(const ConversionContext& ctx) {
+    return ctx.FileKind == "FRM" ? ctx.FormTable[ctx.FileIndex][1] : ctx.ModuleTable[ctx.FileIndex];
+}
+
 std::string StatusText(const ConversionContext& ctx) {
-    const bool form = ctx.FileKind == "FRM";
-    const std::string& file = form ? ctx.FormTable[ctx.FileIndex][1] : ctx.ModuleTable[ctx.FileIndex];
-    return (form ? "Processing file # " : "Processing mod # ") + vb::Str(ctx.FileIndex) + " (" + file + ")   " +
-           ctx.PhaseText;
+    return (ctx.FileKind == "FRM" ? "Processing file # " : "Processing mod # ") + vb::Str(ctx.FileIndex) + " (" +
+           SourceEntry(ctx) + ")   " + ctx.PhaseText;
 }
 
 std::int64_t SizeMeasure(std::int64_t length) {

@@ -9,6 +9,8 @@
 
 namespace pellorin {
 
+// The project's entry of the file being converted, as the project lists it.
+const std::string& SourceEntry(const ConversionContext& ctx);
 // "Processing file #  3 (MAIN.FRM)   Phase 2..." for a form, "Processing mod # ..." for a module.
 std::string StatusText(const ConversionContext& ctx);
 // A length in 128-byte units, rounded to the nearest whole number, an exact half to the even one.

@@ -20,18 +20,38 @@ public:
     virtual std::int64_t Position() const = 0;
 };
 
-// A text file open for writing, created or emptied when opened. Every line ends in CR LF.
+// A text file open for writing. Nothing appears under its name until Close succeeds: the text
+// is written under a temporary name beside it and then renamed over the final name, so a
+// failure never leaves a cut-off file there, and a symbolic link of that name is replaced,
+// not followed. A writer destroyed unclosed leaves the final name as it was. Every line ends
+// in CR LF.
 class TextWriter {
 public:
     virtual ~TextWriter() = default;
-    virtual void WriteLine(std::string_view line) = 0;
-    // Closing reports what writing could not; a writer destroyed unclosed keeps what it wrote.
+    // A piece of the current line.
+    virtual void Write(std::string_view piece) = 0;
+    virtual void EndLine() = 0;
+    void WriteLine(std::string_view line) {
+        Write(line);
+        EndLine();
+    }
+    // Closing reports what writing could not.
     virtual void Close() = 0;
 };
 
+// Held for the whole of a run. Another run that asks for the same directory is refused
+// (DirectoryBusy), and every write, new directory and deletion must lie beneath it, reached
+// without following a symbolic link below it. The directory itself may be a link: the user
+// named it.
+class OutputGuard {
+public:
+    virtual ~OutputGuard() = default;
+};
+
 // Every file operation of the engine. Failures are RunTimeErrors; opening a missing file in an
-// existing directory is FileNotFound, anything under a missing directory PathNotFound.
-// Both "\" and "/" separate the components of a path.
+// existing directory is FileNotFound, anything under a missing directory PathNotFound, and
+// only regular files are read (NotRegularFile). Both "\" and "/" separate the components of a
+// path.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -45,6 +65,8 @@ public:
     virtual std::string CurrentDirectory() = 0;
     // The directory that holds the program itself.
     virtual std::string ProgramDirectory() = 0;
+    // A missing directory is guarded all the same: everything written beneath it then fails.
+    virtual std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) = 0;
 };
 
 }  // namespace pellorin

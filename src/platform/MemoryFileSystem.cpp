@@ -4,6 +4,7 @@
 
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
+#include "platform/ScopedOutputGuard.h"
 #include "platform/VbString.h"
 
 namespace pellorin {
@@ -52,16 +53,15 @@ private:
 
 class MemoryWriter : public TextWriter {
 public:
-    MemoryWriter(MemoryFileSystem& fs, std::string key) : fs_(fs), key_(std::move(key)) { fs_.Store(key_, ""); }
-    ~MemoryWriter() override { fs_.Store(key_, text_); }
-    void WriteLine(std::string_view line) override {
+    MemoryWriter(MemoryFileSystem& fs, std::string key) : fs_(fs), key_(std::move(key)) {}
+    void Write(std::string_view piece) override { text_.append(piece); }
+    void EndLine() override {
         fs_.Check(FileOperation::WriteLine, key_);
-        text_.append(line);
         text_.append("\r\n");
     }
     void Close() override {
-        fs_.Store(key_, text_);
         fs_.Check(FileOperation::Close, key_);
+        fs_.Store(key_, text_);
     }
 
 private:
@@ -148,9 +148,29 @@ std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) 
     return std::make_unique<MemoryReader>(*this, found->first, found->second);
 }
 
+void MemoryFileSystem::CheckBeneathOutput(const std::string& key) const {
+    if (output_.empty()) return;
+    const std::string lower = vb::LCase(key);
+    if (lower.size() <= output_.size() || lower.compare(0, output_.size(), output_) != 0 ||
+        lower[output_.size()] != '/') {
+        throw RunTimeError(ErrorCode::OutsideOutput, key);
+    }
+}
+
+std::unique_ptr<OutputGuard> MemoryFileSystem::GuardOutput(const std::string& directory) {
+    const std::string key = vb::LCase(Key(directory));
+    if (!guarded_.insert(key).second) throw RunTimeError(ErrorCode::DirectoryBusy, Key(directory));
+    output_ = key;
+    return std::make_unique<ScopedOutputGuard>([this, key] {
+        guarded_.erase(key);
+        if (output_ == key) output_.clear();
+    });
+}
+
 std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path) {
     const std::string key = Key(path);
     Check(FileOperation::OpenWrite, key);
+    CheckBeneathOutput(key);
     if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
     if (IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathFileAccessError, key);
     return std::make_unique<MemoryWriter>(*this, key);
@@ -161,6 +181,7 @@ bool MemoryFileSystem::Exists(const std::string& path) { return files_.count(Key
 void MemoryFileSystem::Delete(const std::string& path) {
     const std::string key = Key(path);
     Check(FileOperation::Delete, key);
+    CheckBeneathOutput(key);
     if (files_.erase(key) == 0) {
         throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
     }
@@ -169,6 +190,7 @@ void MemoryFileSystem::Delete(const std::string& path) {
 void MemoryFileSystem::MakeDirectory(const std::string& path) {
     const std::string key = Key(path);
     Check(FileOperation::MakeDirectory, key);
+    CheckBeneathOutput(key);
     if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
     if (IsDirectoryKey(key) || files_.count(key) > 0) {
         throw RunTimeError(ErrorCode::PathFileAccessError, key);

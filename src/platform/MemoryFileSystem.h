@@ -15,8 +15,8 @@ enum class FileOperation { OpenRead, OpenWrite, ReadLine, WriteLine, Close, Dele
 
 // Files and directories in memory, for tests. File paths are kept as given, with "\" and "/"
 // alike; reading falls back to a match without regard to letter case, and directories are
-// found in any case. Any
-// operation on a path can be told to fail.
+// found in any case. Any operation on a path can be told to fail. A file written appears when
+// its writer closes, as on the disk.
 class MemoryFileSystem : public FileSystem {
 public:
     MemoryFileSystem();
@@ -46,6 +46,7 @@ public:
     void ChangeDirectory(const std::string& path) override;
     std::string CurrentDirectory() override { return current_; }
     std::string ProgramDirectory() override { return programDirectory_; }
+    std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
 
 private:
     struct Fault {
@@ -58,12 +59,16 @@ private:
     std::string Key(const std::string& path) const;
     bool IsDirectoryKey(const std::string& key) const;
     bool ParentExists(const std::string& key) const;
+    // Throws unless `key` lies beneath the guarded directory, while one is guarded.
+    void CheckBeneathOutput(const std::string& key) const;
 
     std::map<std::string, std::string> files_;
     std::set<std::string> directories_;  // lower-cased
     std::vector<Fault> faults_;
     std::string current_;
     std::string programDirectory_ = "/usr/bin";
+    std::set<std::string> guarded_;  // lower-cased
+    std::string output_;             // lower-cased; empty when no run writes
 };
 
 }  // namespace pellorin

@@ -1,13 +1,18 @@
 #pragma once
 
+#include <memory>
+
+#include "platform/DirectoryListings.h"
 #include "platform/FileSystem.h"
+#include "platform/OutputTree.h"
 
 namespace pellorin {
 
 // The real disk. Relative paths are taken against this object's own current directory, so
 // changing it never moves the process. A path opened for reading that does not exist as
 // given is looked up component by component without regard to ASCII letter case, as project
-// files written on Windows name their files in any case.
+// files written on Windows name their files in any case. Reading never blocks: a FIFO or a
+// device is refused, not read.
 class PosixFileSystem : public FileSystem {
 public:
     PosixFileSystem();
@@ -20,11 +25,16 @@ public:
     void ChangeDirectory(const std::string& path) override;
     std::string CurrentDirectory() override { return current_; }
     std::string ProgramDirectory() override;
+    std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
 
 private:
     std::string Native(const std::string& path) const;
+    // Where a file is made or removed: beneath the guarded directory while a run holds one.
+    OutputTree::Place PlaceOf(const std::string& native) const;
 
     std::string current_;
+    DirectoryListings listings_;
+    std::unique_ptr<OutputTree> output_;
 };
 
 }  // namespace pellorin

@@ -14,6 +14,12 @@ const char* ErrorText(ErrorCode code) {
     case ErrorCode::PermissionDenied: return "Permission denied";
     case ErrorCode::PathFileAccessError: return "Path/File access error";
     case ErrorCode::PathNotFound: return "Path not found";
+    case ErrorCode::NotRegularFile: return "not a regular file";
+    case ErrorCode::LinkBelowOutput: return "refused: a symbolic link below the output directory is not followed";
+    case ErrorCode::OutsideOutput: return "refused: outside the output directory";
+    case ErrorCode::DirectoryBusy: return "another conversion is writing into this directory";
+    case ErrorCode::BinaryFormat:
+        return "saved in Visual Basic's binary format: open it in Visual Basic, save it as text and convert again";
     }
     return "Run-time error";
 }

@@ -5,7 +5,8 @@
 
 namespace pellorin {
 
-// Visual Basic's run-time error numbers for the failures the conversion can meet.
+// Visual Basic's run-time error numbers for the failures the conversion can meet, and a few
+// of the host's own.
 enum class ErrorCode {
     InvalidProcedureCall = 5,
     OutOfMemory = 7,
@@ -17,6 +18,12 @@ enum class ErrorCode {
     PermissionDenied = 70,
     PathFileAccessError = 75,
     PathNotFound = 76,
+    // Failures Visual Basic had no number for.
+    NotRegularFile = 1001,
+    LinkBelowOutput = 1002,
+    OutsideOutput = 1003,
+    DirectoryBusy = 1004,
+    BinaryFormat = 1005,
 };
 
 const char* ErrorText(ErrorCode code);

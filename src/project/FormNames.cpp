@@ -2,6 +2,7 @@
 
 #include "platform/VbString.h"
 #include "project/ReadProject.h"
+#include "project/SourceFormat.h"
 
 namespace pellorin {
 
@@ -16,20 +17,34 @@ void SkipObjectLines(TextReader& form, std::string& line) {
     } while (vb::Left(line, 6) != "Begin ");
 }
 
+// The name runs from one character after "Form" to the line's second-last character, since
+// object lines end in a space after the name.
+std::string FormNameOf(TextReader& form) {
+    std::string line;
+    form.ReadLine(line);
+    SkipObjectLines(form, line);
+    const int p = vb::InStr(line, "Form");
+    const int length = static_cast<int>(line.size());
+    return std::string(vb::Trim(vb::Mid(line, p + 5, length - p - 5)));
+}
+
 }  // namespace
 
-void ReadFormNames(ConversionContext& ctx, Host& host) {
-    std::string line;
+// Each form's name is a step of its own: a form that cannot be read loses its name (nothing
+// links to it by name) and is not converted, while the other forms and the modules' index,
+// which every page's links depend on, are still read.
+void ReadFormNames(ConversionContext& ctx, Host& host, StepLog& log) {
+    std::string first;
     for (int f = 1; f <= ctx.FormCount; ++f) {
-        auto form = host.fs.OpenRead(ctx.ProjectDir + ctx.FormTable[f][1]);
-        form->ReadLine(line);
-        form->ReadLine(line);
-        SkipObjectLines(*form, line);
-        // The name runs from one character after "Form" to the line's second-last character,
-        // since object lines end in a space after the name.
-        const int p = vb::InStr(line, "Form");
-        const int length = static_cast<int>(line.size());
-        ctx.FormTable[f][2] = vb::Trim(vb::Mid(line, p + 5, length - p - 5));
+        const std::string& entry = ctx.FormTable[f][1];
+        ctx.FormTable[f][2].clear();
+        const auto where = [&] { return entry + " (reading its name)"; };
+        std::unique_ptr<TextReader> form;
+        if (!log.Run([&] { form = OpenSourceFile(host.fs, ctx.ProjectDir + entry, first); }, where)) {
+            ctx.FormUnreadable[f] = true;
+            continue;
+        }
+        log.Run([&] { ctx.FormTable[f][2] = FormNameOf(*form); }, where);
     }
 }
 

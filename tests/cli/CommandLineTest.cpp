@@ -59,13 +59,16 @@ protected:
 TEST_F(CommandLine, HelpVersionAndUsage) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, kClean);
-    EXPECT_EQ(help.out.rfind("usage: pellorin PROJECT OUTDIR\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("usage: pellorin [--quiet] PROJECT OUTDIR\n", 0), 0u);
     EXPECT_EQ(Run({"--version"}).out, "pellorin 1.0\n");
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"a.vbp"}, {"a.vbp", "b", "c"}, {"-x", "out"}}) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"a.vbp"}, {"a.vbp", "b", "c"}}) {
         const Result usage = Run(arguments);
         EXPECT_EQ(usage.status, kRefused);
-        EXPECT_EQ(usage.err, "usage: pellorin PROJECT OUTDIR\n");
+        EXPECT_EQ(usage.err, "usage: pellorin [--quiet] PROJECT OUTDIR\n");
     }
+    const Result unknown = Run({"-x", "a.vbp", "out"});
+    EXPECT_EQ(unknown.status, kRefused);
+    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\nusage: pellorin [--quiet] PROJECT OUTDIR\n");
 }
 
 TEST_F(CommandLine, ConvertsIntoANewDirectoryAndSaysWhere) {
@@ -75,7 +78,7 @@ TEST_F(CommandLine, ConvertsIntoANewDirectoryAndSaysWhere) {
     unsetenv("SOURCE_DATE_EPOCH");
     EXPECT_EQ(result.status, kClean) << result.err;
     EXPECT_EQ(result.out.substr(0, 91), Completion(dir.Path() + "/out").substr(0, 91));
-    EXPECT_EQ(result.err, "Output Directory: Directory does not exist, do you want to create it ?\n");
+    EXPECT_EQ(result.err, "created output directory " + dir.Path() + "/out\n");
     for (const char* page : {"main.htm", "1.htm", "1_mod.htm", "x1.htm", "x2.htm", "0.htm"}) {
         EXPECT_TRUE(fs::exists(dir.Path() + "/out/" + page)) << page;
     }
@@ -93,26 +96,34 @@ TEST_F(CommandLine, TheOutputDirectoryIsTheSameWithOrWithoutATrailingSlash) {
     }
 }
 
-TEST_F(CommandLine, RefusesWhatTheWindowWouldRefuse) {
+// Every refusal comes before anything is written, in the command line's own words.
+TEST_F(CommandLine, RefusesBadInputBeforeWritingAnything) {
     WriteProject();
-    const Result deep = Run({"vb/Shop.vbp", "missing/out"});
-    EXPECT_EQ(deep.status, kRefused);
-    EXPECT_EQ(deep.err, "Output Directory: Directory does not exist, do you want to create it ?\n"
-                        "Output Directory: Cannot create dir, please reenter correct directory name\n");
-    EXPECT_EQ(deep.out, "");
-    const Result missing = Run({"vb/None.vbp", "out"});
-    EXPECT_EQ(missing.status, kRefused);
-    EXPECT_NE(missing.err.find("Project Name: Project not found, please reenter !\n"), std::string::npos);
-    const Result noProject = Run({"", "out"});
-    EXPECT_EQ(noProject.status, kRefused);
-    EXPECT_NE(noProject.err.find("Project Name: Please enter a valid project name\n"), std::string::npos);
-    const Result noDirectory = Run({"vb/Shop.vbp", ""});
-    EXPECT_EQ(noDirectory.status, kRefused);
-    EXPECT_EQ(noDirectory.err, "Output Directory: Please enter a valid directory name\n");
+    testing::WriteBytes(dir.Path() + "/file", "");
+    fs::create_directory(dir.Path() + "/vb/Folder.vbp");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {"empty project", {"", "out"}, "pellorin: the project is empty\n"},
+        {"empty directory", {"vb/Shop.vbp", ""}, "pellorin: the output directory is empty\n"},
+        {"type", {"vb/MAIN.FRM", "out"}, dir.Path() + "/vb/MAIN.FRM: not a .MAK or .VBP project file\n"},
+        {"missing project", {"vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
+        {"project in a missing folder", {"no/None.vbp", "out"}, dir.Path() + "/no/None.vbp: Path not found\n"},
+        {"a folder for a project", {"vb/Folder.vbp", "out"}, dir.Path() + "/vb/Folder.vbp: Path/File access error\n"},
+        {"two levels to make", {"vb/Shop.vbp", "missing/out"},
+         "cannot make the output directory " + dir.Path() + "/missing/out: Path not found\n"},
+        {"a file for a directory", {"vb/Shop.vbp", "file"}, dir.Path() + "/file: not a directory\n"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(c.arguments);
+        EXPECT_EQ(result.status, kRefused) << c.name;
+        EXPECT_EQ(result.err, c.err) << c.name;
+        EXPECT_EQ(result.out, "") << c.name;
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() + "/out")) << "a refused project makes no directory";
     EXPECT_FALSE(fs::exists(dir.Path() + "/0.htm")) << "nothing is written into the current directory";
-    const Result type = Run({"vb/MAIN.FRM", "out"});
-    EXPECT_EQ(type.status, kRefused);
-    EXPECT_NE(type.err.find("Project Name: Invalid project type, please reenter !\n"), std::string::npos);
 }
 
 TEST_F(CommandLine, AFailedStepEndsTheRunWithStatusOne) {
@@ -121,10 +132,10 @@ TEST_F(CommandLine, AFailedStepEndsTheRunWithStatusOne) {
     const Result result = Run({"vb/Shop.vbp", "out"});
     EXPECT_EQ(result.status, kStepsFailed);
     const std::string gone = "File not found (" + dir.Path() + "/vb/GONE.FRM)\n";
-    EXPECT_NE(result.out.find("to view your code\n\n2 steps failed:\nreading the project: " + gone +
-                              "GONE.FRM (Phase 1...): " + gone),
+    EXPECT_NE(result.out.find("to view your code\n\n1 step failed:\nGONE.FRM (reading its name): " + gone),
               std::string::npos)
         << result.out;
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/main.htm")) << "the other form is converted";
 }
 
 TEST_F(CommandLine, FormEntriesCannotLeadPagesOutOfTheOutputDirectory) {

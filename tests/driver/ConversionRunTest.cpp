@@ -93,7 +93,7 @@ TEST_F(ConversionRun, WritesEveryPageUnderItsNameAndDeletesTheTemporaryFiles) {
     AddProject("C:\\VB\\", "P.VBP");
     t.fs.AddDirectory("C:\\Out");
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\Out");
-    EXPECT_TRUE(outcome.failures.empty()) << outcome.failures[0].where << ": " << outcome.failures[0].reason;
+    EXPECT_TRUE(outcome.log.Failures().empty()) << outcome.log.Failures()[0].where << ": " << outcome.log.Failures()[0].reason;
     std::vector<std::string> pages;
     for (const std::string& name : Files()) {
         if (name.rfind("C:/OUT/", 0) == 0) pages.push_back(name);
@@ -152,9 +152,9 @@ TEST_F(ConversionRun, AFailedPassEndsThatFileOnlyAndIsReported) {
     t.fs.AddDirectory("C:\\OUT");
     t.fs.Fail(FileOperation::WriteLine, "C:\\OUT\\FORM1.TMP", 3);
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\OUT");
-    ASSERT_EQ(outcome.failures.size(), 1u);
-    EXPECT_EQ(outcome.failures[0].where, "FORM1.FRM (Phase 2...)");
-    EXPECT_EQ(outcome.failures[0].reason, "Device I/O error (C:/OUT/FORM1.TMP)");
+    ASSERT_EQ(outcome.log.Failures().size(), 1u);
+    EXPECT_EQ(outcome.log.Failures()[0].where, "FORM1.FRM (Phase 2...)");
+    EXPECT_EQ(outcome.log.Failures()[0].reason, "Device I/O error (C:/OUT/FORM1.TMP)");
     EXPECT_FALSE(t.fs.Contents("C:\\OUT\\FORM1.HTM").has_value()) << "the later passes did not run";
     EXPECT_FALSE(t.fs.Contents("C:\\OUT\\1.HTM").has_value());
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\2.HTM").has_value()) << "the next form is converted";
@@ -170,9 +170,9 @@ TEST_F(ConversionRun, AListingDirectoryThatCannotBeMadeStopsThatFormOnly) {
     t.fs.AddDirectory("C:\\OUT");
     t.fs.Fail(FileOperation::MakeDirectory, "C:\\OUT\\FORMS", 1, ErrorCode::PermissionDenied);
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\OUT");
-    ASSERT_EQ(outcome.failures.size(), 1u);
-    EXPECT_EQ(outcome.failures[0].where, "FORMS\\MAIN.FRM (making its directory)");
-    EXPECT_EQ(outcome.failures[0].reason, "Permission denied (C:/OUT/FORMS)");
+    ASSERT_EQ(outcome.log.Failures().size(), 1u);
+    EXPECT_EQ(outcome.log.Failures()[0].where, "FORMS\\MAIN.FRM (making its directory)");
+    EXPECT_EQ(outcome.log.Failures()[0].reason, "Permission denied (C:/OUT/FORMS)");
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\1_MOD.HTM").has_value());
 }
 
@@ -181,7 +181,7 @@ TEST_F(ConversionRun, AMissingOutputDirectoryIsReportedNotCalledASuccess) {
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\NOWHERE");
     ASSERT_TRUE(outcome.started);
     std::vector<std::string> where;
-    for (const StepFailure& failure : outcome.failures) where.push_back(failure.where);
+    for (const StepFailure& failure : outcome.log.Failures()) where.push_back(failure.where);
     EXPECT_EQ(where, (std::vector<std::string>{"FORM1.FRM (Phase 2...)", "FORMS\\MAIN.FRM (Phase 2...)",
                                                "writing the cross-reference pages", "UTIL.BAS (Phase 2...)"}));
     EXPECT_NE(t.display.boxes.back().text.find("\r\r4 steps failed:\r"), std::string::npos);
@@ -191,16 +191,16 @@ TEST_F(ConversionRun, AProjectInAMissingDirectoryFailsInReadingTheProject) {
     t.fs.AddDirectory("C:\\OUT");
     const RunOutcome outcome = Run("C:\\GONE\\P.VBP", "C:\\OUT");
     ASSERT_TRUE(outcome.started);
-    ASSERT_EQ(outcome.failures.size(), 1u);
-    EXPECT_EQ(outcome.failures[0].where, "reading the project");
-    EXPECT_EQ(outcome.failures[0].reason, "Path not found (C:/GONE/P.VBP)");
+    ASSERT_EQ(outcome.log.Failures().size(), 1u);
+    EXPECT_EQ(outcome.log.Failures()[0].where, "reading the project");
+    EXPECT_EQ(outcome.log.Failures()[0].reason, "Path not found (C:/GONE/P.VBP)");
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\X1.HTM").has_value());
 }
 
 TEST_F(ConversionRun, AnEmptyProjectStillGetsItsThreePages) {
     t.fs.AddFile("C:\\VB\\E.VBP", Lines({"Name=\"Empty\""}));
     t.fs.AddDirectory("C:\\OUT");
-    EXPECT_TRUE(Run("C:\\VB\\E.VBP", "C:\\OUT").failures.empty());
+    EXPECT_TRUE(Run("C:\\VB\\E.VBP", "C:\\OUT").log.Failures().empty());
     for (const char* page : {"C:\\OUT\\X1.HTM", "C:\\OUT\\X2.HTM", "C:\\OUT\\0.HTM"}) {
         EXPECT_TRUE(t.fs.Contents(page).has_value()) << page;
     }
@@ -213,8 +213,8 @@ TEST_F(ConversionRun, AFormWhoseNameIsTooShortToNamePagesIsNotConverted) {
     t.fs.AddDirectory("C:\\OUT");
     t.ctx.ProjectDir = "C:\\VB\\";
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\OUT");
-    ASSERT_EQ(outcome.failures.size(), 1u);
-    EXPECT_EQ(outcome.failures[0].where, "A");
+    ASSERT_EQ(outcome.log.Failures().size(), 1u);
+    EXPECT_EQ(outcome.log.Failures()[0].where, "A");
     EXPECT_NE(t.File("C:\\OUT\\FORM1.HTM").find("<TITLE>Form1</TITLE>"), std::string::npos)
         << "form 1's pages are not written over";
     EXPECT_FALSE(t.fs.Contents("C:\\OUT\\2.HTM").has_value());
@@ -249,13 +249,27 @@ TEST_F(ConversionRun, TheCompletionMessageGivesTheElapsedTime) {
               "view your code");
 }
 
-TEST(CompletionMessage, ListsTenFailuresAndCountsTheRest) {
-    std::vector<StepFailure> failures;
-    for (int i = 1; i <= 12; ++i) failures.push_back({"F" + std::to_string(i) + ".FRM (Phase 1...)", "File not found"});
-    const std::string text = CompletionMessage(5, "/out/", failures);
+TEST(CompletionMessage, ListsTheFailuresItIsToldToAndCountsTheRest) {
+    StepLog log;
+    for (int i = 1; i <= 12; ++i) log.Add({"F" + std::to_string(i) + ".FRM (Phase 1...)", "File not found"});
+    const std::string text = CompletionMessage(5, "/out/", log, 10);
     EXPECT_NE(text.find("\r\r12 steps failed:\rF1.FRM (Phase 1...): File not found\r"), std::string::npos);
     EXPECT_NE(text.find("\rF10.FRM (Phase 1...): File not found\r... and 2 more"), std::string::npos);
     EXPECT_EQ(text.find("F11.FRM"), std::string::npos);
+    const std::string all = CompletionMessage(5, "/out/", log, 100);
+    EXPECT_NE(all.find("\rF12.FRM (Phase 1...): File not found"), std::string::npos);
+    EXPECT_EQ(all.find("more"), std::string::npos);
+}
+
+TEST(CompletionMessage, WhatWasLeftOutAndWhatWasRenamedFollowTheFailures) {
+    StepLog log;
+    log.Add({"A.FRM (Phase 1...)", "File not found"});
+    log.AddLeftOut("1 form beyond the capacity of 200 was not converted: B.frm");
+    log.AddNote("X1.FRM: its listing page is x1_2.htm, as x1.htm is another page of this run");
+    EXPECT_EQ(CompletionMessage(0, "/out/", log, 10),
+              "Conversion completed !!\r\rElapsed time is 0:00:00\r\rPoint your browser to the file /out/0.htm to view "
+              "your code\r\r1 step failed:\rA.FRM (Phase 1...): File not found\r\r1 form beyond the capacity of 200 was "
+              "not converted: B.frm\r\rX1.FRM: its listing page is x1_2.htm, as x1.htm is another page of this run");
 }
 
 class PosixConversionRun : public ConversionRun {
@@ -271,7 +285,7 @@ TEST_F(PosixConversionRun, FilesAreNamedAsTheirLinksAndStayInTheOutputDirectory)
     t.fs.AddDirectory("/home/u/Out");
     t.ctx.ProjectDir = "/src/p/";
     const RunOutcome outcome = Run("/src/p/P.VBP", "/home/u/Out");
-    EXPECT_TRUE(outcome.failures.empty()) << outcome.failures[0].where << ": " << outcome.failures[0].reason;
+    EXPECT_TRUE(outcome.log.Failures().empty()) << outcome.log.Failures()[0].where << ": " << outcome.log.Failures()[0].reason;
     std::vector<std::string> pages;
     for (const std::string& name : Files()) {
         if (name.rfind("/home/u/Out/", 0) == 0) pages.push_back(name);

@@ -47,7 +47,7 @@ protected:
         t.fs.AddFile("C:\\OUT\\LINE.TMP", "");
         auto out = t.fs.OpenWrite("C:\\OUT\\LINE.TMP");
         LinkLayoutLine(t.ctx, local, number, line, *out);
-        out.reset();
+        out->Close();
         return t.File("C:\\OUT\\LINE.TMP");
     }
 

@@ -60,11 +60,12 @@ protected:
         t.ctx.SourcePath = "C:\\VB\\MAIN.FRM";
     }
     TestHost t;
+    StepLog log;
 };
 
 TEST_F(LocalScanPass, CollectsTheNamesInLineOrderAndShowsItsProgress) {
     t.fs.AddFile("C:\\VB\\MAIN.FRM", Lines({"Sub B ()", "Function A(x)", "Sub A ()", "Sub B ()", "x = 1"}));
-    const LocalProcedures local = ScanLocalProcedures(t.ctx, t.host);
+    const LocalProcedures local = ScanLocalProcedures(t.ctx, t.host, log);
     EXPECT_EQ(local.subs, (std::vector<std::string>{"B", "A", "B"}));
     EXPECT_EQ(local.functions, (std::vector<std::string>{"A"}));
     EXPECT_EQ(t.display.status, "Processing file #  3 (MAIN.FRM)   Phase 1...");
@@ -77,7 +78,7 @@ TEST_F(LocalScanPass, StopsStoringAtThreeHundredOfAKindAndSaysSoEachTime) {
     for (int i = 1; i <= 302; ++i) text += "Sub S" + std::to_string(i) + " ()\r\n";
     text += "Function F ()\r\n";
     t.fs.AddFile("C:\\VB\\MAIN.FRM", text);
-    const LocalProcedures local = ScanLocalProcedures(t.ctx, t.host);
+    const LocalProcedures local = ScanLocalProcedures(t.ctx, t.host, log);
     ASSERT_EQ(local.subs.size(), 300u);
     EXPECT_EQ(local.subs.back(), "S300");
     EXPECT_EQ(local.functions, (std::vector<std::string>{"F"}));
@@ -85,6 +86,9 @@ TEST_F(LocalScanPass, StopsStoringAtThreeHundredOfAKindAndSaysSoEachTime) {
     EXPECT_EQ(t.display.boxes[0].text, "You've reached the max. limit of subs (300) within a form/mod");
     EXPECT_EQ(t.display.boxes[0].title, "Max subs");
     EXPECT_EQ(t.display.boxes[0].style, 16);
+    EXPECT_EQ(log.LeftOut(),
+              std::vector<std::string>{"2 Subs beyond the capacity of 300 in MAIN.FRM were not linked: S301, S302"});
+    EXPECT_TRUE(log.Failures().empty());
 }
 
 TEST_F(LocalScanPass, AModuleShowsTheModuleStatus) {
@@ -92,7 +96,7 @@ TEST_F(LocalScanPass, AModuleShowsTheModuleStatus) {
     t.ctx.FileIndex = 12;
     t.ctx.ModuleTable[12] = "UTIL.BAS";
     t.fs.AddFile("C:\\VB\\MAIN.FRM", "");
-    ScanLocalProcedures(t.ctx, t.host);
+    ScanLocalProcedures(t.ctx, t.host, log);
     EXPECT_EQ(t.display.status, "Processing mod #  12 (UTIL.BAS)   Phase 1...");
 }
 

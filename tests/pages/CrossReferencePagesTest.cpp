@@ -28,6 +28,9 @@ protected:
         t.ctx.FormTable[1] = {"", "FORM1.FRM", "Form1"};
         t.ctx.FormTable[2] = {"", "FORMS\\MAIN.FRM", "frmMain"};
         t.ctx.FormTable[3] = {"", "MAIN.FRM", "frmMain3"};
+        t.ctx.FormListingBase[1] = "FORM1";
+        t.ctx.FormListingBase[2] = "FORMS\\MAIN";
+        t.ctx.FormListingBase[3] = "MAIN";
         t.ctx.ModuleCount = 2;
         t.ctx.ModuleTable[1] = "UTIL.BAS";
         t.ctx.ModuleTable[2] = "HELP.BAS";
@@ -121,12 +124,11 @@ TEST_F(CrossReferences, TablesAreNeverReadPastTheirCapacity) {
     EXPECT_EQ(x2.find("F101"), std::string::npos);
 }
 
-TEST_F(CrossReferences, AFailureAbandonsThePagesAfterIt) {
+TEST_F(CrossReferences, AFailureAbandonsThePagesAfterItAndLeavesNoCutOffPage) {
     t.fs.Fail(FileOperation::WriteLine, "C:\\OUT\\X2.HTM", 3);
     EXPECT_THROW(WriteCrossReferencePages(t.ctx, t.host), RunTimeError);
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\X1.HTM").has_value());
-    EXPECT_EQ(t.fs.Contents("C:\\OUT\\X2.HTM"),
-              Lines({"<HTML>", "<!-- Created on 10-Mar-98 2:05:09 PM Using Pellorin Version 1.0 By Tovander-->"}));
+    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\X2.HTM").has_value());
     EXPECT_FALSE(t.fs.Contents("C:\\OUT\\0.HTM").has_value());
 }
 

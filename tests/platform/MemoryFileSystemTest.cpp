@@ -20,9 +20,30 @@ TEST(MemoryFileSystem, TheNthOperationOnAPathFailsAndTheOthersDoNot) {
     } catch (const RunTimeError& error) {
         EXPECT_EQ(error.Code(), ErrorCode::DiskFull);
     }
-    page->WriteLine("4");
     page.reset();
-    EXPECT_EQ(fs.Contents("C:\\OUT\\X2.HTM"), "1\r\n2\r\n4\r\n");
+    other->Close();
+    EXPECT_EQ(fs.Contents("C:\\OUT\\X1.HTM"), "x\r\nx\r\nx\r\nx\r\nx\r\n");
+    EXPECT_EQ(fs.Contents("C:\\OUT\\X2.HTM"), std::nullopt) << "an abandoned page leaves nothing behind";
+}
+
+TEST(MemoryFileSystem, AGuardedRunWritesOnlyBeneathItsDirectoryAndKeepsOthersOut) {
+    MemoryFileSystem fs;
+    fs.AddDirectory("C:\\OUT");
+    fs.AddDirectory("C:\\ELSEWHERE");
+    {
+        const auto guard = fs.GuardOutput("C:\\Out");
+        EXPECT_THROW(fs.GuardOutput("C:\\OUT"), RunTimeError);
+        EXPECT_NO_THROW(fs.OpenWrite("C:\\OUT\\X1.HTM")->Close());
+        try {
+            fs.OpenWrite("C:\\ELSEWHERE\\X1.HTM");
+            FAIL();
+        } catch (const RunTimeError& error) {
+            EXPECT_EQ(error.Code(), ErrorCode::OutsideOutput);
+        }
+        EXPECT_THROW(fs.MakeDirectory("C:\\OUTSIDE"), RunTimeError);
+    }
+    EXPECT_NO_THROW(fs.GuardOutput("C:\\OUT"));
+    EXPECT_NO_THROW(fs.OpenWrite("C:\\ELSEWHERE\\X1.HTM")->Close());
 }
 
 TEST(MemoryFileSystem, PathsKeepTheirCaseButReadingIgnoresIt) {

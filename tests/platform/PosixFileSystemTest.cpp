@@ -88,12 +88,5 @@ TEST_F(PosixFileSystemTest, WritingCreatesOrEmptiesAndEndsEveryLineInCrLf) {
     EXPECT_FALSE(fs.Exists(dir.Path() + "/page.htm"));
 }
 
-TEST_F(PosixFileSystemTest, AFullDiskIsReportedWhenThePageIsClosed) {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    auto page = fs.OpenWrite("/dev/full");
-    page->WriteLine("<HTML>");
-    EXPECT_EQ(FailureOf([&] { page->Close(); }), ErrorCode::DiskFull);
-}
-
 }  // namespace
 }  // namespace pellorin

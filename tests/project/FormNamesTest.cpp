@@ -16,7 +16,8 @@ std::string FormNameOf(const std::string& formFile) {
     t.ctx.ProjectDir = "C:\\VB\\";
     t.ctx.FormCount = 1;
     t.ctx.FormTable[1][1] = "F.FRM";
-    ReadFormNames(t.ctx, t.host);
+    StepLog log;
+    ReadFormNames(t.ctx, t.host, log);
     return t.ctx.FormTable[1][2];
 }
 
@@ -42,18 +43,25 @@ TEST(FormNames, LaterVersionsNameTheFormAfterTheirObjectLines) {
               "frmOrder");
 }
 
-// A form file that cannot give a name ends the reading of the project at that form.
-TEST(FormNames, AFormWithoutANameEndsTheReadingThere) {
+// A form file that cannot give a name loses that name only: the other forms keep theirs and
+// the modules are still indexed, so the other pages keep their links.
+TEST(FormNames, AFormWithoutANameLosesOnlyItsOwn) {
     const struct {
         const char* name;
         bool present;
         std::string text;
+        bool converted;  // whether the form is still converted later
+        const char* reason;
     } cases[] = {
-        {"missing", false, ""},
-        {"one line", true, Lines({"VERSION 4.00"})},
-        {"form at the end", true, Lines({"VERSION 4.00", "Begin VB.Form"})},
-        {"short, no Form", true, Lines({"VERSION 4.00", "Beg"})},
-        {"object lines only", true, Lines({"VERSION 5.00", "Object = \"{x}\"; \"X.OCX\""})},
+        {"missing", false, "", false, "File not found (C:/VB/B.FRM)"},
+        {"binary", true, std::string("\xfc\x01\0\0Form1\0", 10) + "\r\n\0\0", false,
+         "saved in Visual Basic's binary format: open it in Visual Basic, save it as text and convert again"},
+        {"one line", true, Lines({"VERSION 4.00"}), true, "Input past end of file (C:/VB/B.FRM)"},
+        {"form at the end", true, Lines({"VERSION 4.00", "Begin VB.Form"}), true,
+         "Invalid procedure call or argument (Mid)"},
+        {"short, no Form", true, Lines({"VERSION 4.00", "Beg"}), true, "Invalid procedure call or argument (Mid)"},
+        {"object lines only", true, Lines({"VERSION 5.00", "Object = \"{x}\"; \"X.OCX\""}), true,
+         "Input past end of file (C:/VB/B.FRM)"},
     };
     for (const auto& c : cases) {
         TestHost t;
@@ -65,13 +73,37 @@ TEST(FormNames, AFormWithoutANameEndsTheReadingThere) {
         t.ctx.ProjectDir = "C:\\VB\\";
         t.ctx.SourcePath = "C:\\VB\\P.VBP";
         t.ctx.ProjectVersion = 4;
-        EXPECT_THROW(ReadProject(t.ctx, t.host), RunTimeError) << c.name;
+        StepLog log;
+        ReadProject(t.ctx, t.host, log);
         EXPECT_EQ(t.ctx.FormCount, 3) << c.name;
         EXPECT_EQ(t.ctx.FormTable[1][2], "frmA") << c.name;
-        EXPECT_EQ(t.ctx.FormTable[3][2], "") << c.name;
-        EXPECT_EQ(t.ctx.GlobalSubCount, 0) << c.name << ": the index is not built";
-        EXPECT_EQ(t.ctx.GlobalSubTable[1].name, "") << c.name;
+        EXPECT_EQ(t.ctx.FormTable[2][2], "") << c.name;
+        EXPECT_EQ(t.ctx.FormTable[3][2], "frmC") << c.name;
+        EXPECT_EQ(t.ctx.FormUnreadable[2], !c.converted) << c.name;
+        EXPECT_EQ(t.ctx.GlobalSubCount, 1) << c.name << ": the index is built";
+        ASSERT_EQ(log.Failures().size(), 1u) << c.name;
+        EXPECT_EQ(log.Failures()[0].where, "B.FRM (reading its name)") << c.name;
+        EXPECT_EQ(log.Failures()[0].reason, c.reason) << c.name;
     }
+}
+
+TEST(FormNames, AModuleThatCannotBeReadIsLeftOutOfTheIndexAlone) {
+    TestHost t;
+    t.fs.AddFile("C:\\VB\\P.MAK", Lines({"A.BAS", "B.BAS", "C.BAS"}));
+    t.fs.AddFile("C:\\VB\\A.BAS", Lines({"Sub First ()"}));
+    t.fs.AddFile("C:\\VB\\B.BAS", std::string("\x01\0\0\0", 4));
+    t.fs.AddFile("C:\\VB\\C.BAS", Lines({"Function Third (x)"}));
+    t.ctx.ProjectDir = "C:\\VB\\";
+    t.ctx.SourcePath = "C:\\VB\\P.MAK";
+    t.ctx.ProjectVersion = 3;
+    StepLog log;
+    ReadProject(t.ctx, t.host, log);
+    EXPECT_EQ(t.ctx.GlobalSubCount, 1);
+    EXPECT_EQ(t.ctx.GlobalFunctionCount, 1);
+    EXPECT_EQ(t.ctx.GlobalFunctionTable[1].module, "3");
+    EXPECT_TRUE(t.ctx.ModuleUnreadable[2]);
+    ASSERT_EQ(log.Failures().size(), 1u);
+    EXPECT_EQ(log.Failures()[0].where, "B.BAS (indexing its procedures)");
 }
 
 }  // namespace

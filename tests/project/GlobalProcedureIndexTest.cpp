@@ -12,6 +12,7 @@ using testing::TestHost;
 struct Indexed {
     std::vector<std::pair<std::string, int>> subs;
     std::vector<std::pair<std::string, std::string>> functions;
+    std::vector<std::string> leftOut;
 };
 
 Indexed IndexOf(const std::vector<std::string>& modules, TestHost& t) {
@@ -22,7 +23,8 @@ Indexed IndexOf(const std::vector<std::string>& modules, TestHost& t) {
         t.ctx.ModuleTable[m + 1] = file;
         t.fs.AddFile("C:\\VB\\" + file, modules[m]);
     }
-    IndexGlobalProcedures(t.ctx, t.host);
+    StepLog log;
+    IndexGlobalProcedures(t.ctx, t.host, log);
     Indexed indexed;
     for (int s = 1; s <= t.ctx.GlobalSubCount; ++s) {
         indexed.subs.emplace_back(t.ctx.GlobalSubTable[s].name, t.ctx.GlobalSubTable[s].module);
@@ -30,6 +32,7 @@ Indexed IndexOf(const std::vector<std::string>& modules, TestHost& t) {
     for (int g = 1; g <= t.ctx.GlobalFunctionCount; ++g) {
         indexed.functions.emplace_back(t.ctx.GlobalFunctionTable[g].name, t.ctx.GlobalFunctionTable[g].module);
     }
+    indexed.leftOut = log.LeftOut();
     return indexed;
 }
 
@@ -73,6 +76,8 @@ TEST(GlobalProcedureIndex, EachTableShowsItsMessageAtTheHundredthAndBeyond) {
     EXPECT_EQ(t.ctx.GlobalSubCount, 100);
     EXPECT_EQ(t.ctx.GlobalSubTable[100].name, "S100");
     EXPECT_EQ(t.ctx.GlobalFunctionCount, 100);
+    EXPECT_EQ(indexed.leftOut,
+              std::vector<std::string>{"2 global Subs beyond the capacity of 100 were not linked: S101, S102"});
     std::vector<std::string> titles;
     for (const auto& box : t.display.boxes) titles.push_back(box.title + ": " + box.text);
     EXPECT_EQ(titles, (std::vector<std::string>{"Max. Global Subs: You've reached the max. no of global subs (100)",
@@ -81,17 +86,24 @@ TEST(GlobalProcedureIndex, EachTableShowsItsMessageAtTheHundredthAndBeyond) {
                                                 "Max. Global Funcs: You've reached the max. no of global funcs (100)"}));
 }
 
-TEST(GlobalProcedureIndex, AModuleThatCannotBeOpenedLeavesTheCountsAsTheyWere) {
+TEST(GlobalProcedureIndex, AModuleThatCannotBeOpenedIsRecordedAndTheOthersAreIndexed) {
     TestHost t;
     t.ctx.GlobalSubCount = 7;
     t.ctx.ProjectDir = "C:\\VB\\";
-    t.ctx.ModuleCount = 2;
+    t.ctx.ModuleCount = 3;
     t.ctx.ModuleTable[1] = "A.BAS";
     t.ctx.ModuleTable[2] = "MISSING.BAS";
+    t.ctx.ModuleTable[3] = "C.BAS";
     t.fs.AddFile("C:\\VB\\A.BAS", Lines({"Sub Main()"}));
-    EXPECT_THROW(IndexGlobalProcedures(t.ctx, t.host), RunTimeError);
-    EXPECT_EQ(t.ctx.GlobalSubCount, 7);
-    EXPECT_EQ(t.ctx.GlobalSubTable[1].name, "Main");
+    t.fs.AddFile("C:\\VB\\C.BAS", Lines({"Sub Other()"}));
+    StepLog log;
+    IndexGlobalProcedures(t.ctx, t.host, log);
+    EXPECT_EQ(t.ctx.GlobalSubCount, 2);
+    EXPECT_EQ(t.ctx.GlobalSubTable[2].name, "Other");
+    EXPECT_EQ(t.ctx.GlobalSubTable[2].module, 3);
+    ASSERT_EQ(log.Failures().size(), 1u);
+    EXPECT_EQ(log.Failures()[0].where, "MISSING.BAS (indexing its procedures)");
+    EXPECT_EQ(log.Failures()[0].reason, "File not found (C:/VB/MISSING.BAS)");
 }
 
 }  // namespace

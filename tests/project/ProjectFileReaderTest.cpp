@@ -22,10 +22,11 @@ class ProjectFile : public ::testing::TestWithParam<ProjectCase> {};
 TEST_P(ProjectFile, ListsItsFormsAndModules) {
     const ProjectCase& c = GetParam();
     TestHost t;
+    StepLog log;
     t.fs.AddFile("C:\\VB\\P.PRJ", c.text);
     t.ctx.SourcePath = "C:\\VB\\P.PRJ";
     t.ctx.ProjectVersion = c.version;
-    ReadProjectFile(t.ctx, t.host);
+    ReadProjectFile(t.ctx, t.host, log);
     std::vector<std::string> forms, modules;
     for (int f = 1; f <= t.ctx.FormCount; ++f) forms.push_back(t.ctx.FormTable[f][1]);
     for (int m = 1; m <= t.ctx.ModuleCount; ++m) modules.push_back(t.ctx.ModuleTable[m]);
@@ -55,10 +56,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ProjectFile, CountLinesHaveTheirExactSpacing) {
     TestHost t;
+    StepLog log;
     t.fs.AddFile("C:\\VB\\P.MAK", Lines({"A.FRM", "B.FRM", "C.FRM"}));
     t.ctx.SourcePath = "C:\\VB\\P.MAK";
     t.ctx.ProjectVersion = 3;
-    ReadProjectFile(t.ctx, t.host);
+    ReadProjectFile(t.ctx, t.host, log);
     EXPECT_EQ(t.display.text1, "  Number of files in project file        =  3");
     EXPECT_EQ(t.display.text2, "  Number of modules in project file =  0");
     EXPECT_EQ(t.display.events, (std::vector<std::string>{"show Text1", "show Text2", "text Text1 " + t.display.text1,
@@ -73,6 +75,7 @@ struct CapacityCase {
     int messages;
     const char* text;
     const char* title;
+    const char* leftOut;
 };
 
 class ProjectCapacity : public ::testing::TestWithParam<CapacityCase> {};
@@ -82,10 +85,11 @@ TEST_P(ProjectCapacity, TheMessageComesWithTheLastRowAndWithEveryEntryBeyond) {
     std::string text;
     for (int i = 1; i <= c.entries; ++i) text += std::string(c.line) + std::to_string(i) + "\r\n";
     TestHost t;
-    t.fs.AddFile("C:\\VB\\P.MAK", text + "LAST.BAS\r\nLAST.FRM\r\n");
+    StepLog log;
+    t.fs.AddFile("C:\\VB\\P.MAK", text + "Last.bas\r\n  Forms\\Last.frm \r\n");
     t.ctx.SourcePath = "C:\\VB\\P.MAK";
     t.ctx.ProjectVersion = 3;
-    ReadProjectFile(t.ctx, t.host);
+    ReadProjectFile(t.ctx, t.host, log);
     const bool forms = std::string(c.line).find("FRM") != std::string::npos;
     const int otherCount = 1;
     EXPECT_EQ(forms ? t.ctx.FormCount : t.ctx.ModuleCount, c.stored);
@@ -96,16 +100,23 @@ TEST_P(ProjectCapacity, TheMessageComesWithTheLastRowAndWithEveryEntryBeyond) {
         EXPECT_EQ(box.title, c.title);
         EXPECT_EQ(box.style, 16);
     }
+    const std::vector<std::string> leftOut = *c.leftOut ? std::vector<std::string>{c.leftOut} : std::vector<std::string>{};
+    EXPECT_EQ(log.LeftOut(), leftOut);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, ProjectCapacity,
     ::testing::Values(
-        CapacityCase{"Forms199", "F.FRM", 198, 199, 0, "", ""},
-        CapacityCase{"Forms200", "F.FRM", 199, 200, 1, "You've reached the max. no of forms (200)", "Max. Forms"},
-        CapacityCase{"Forms202", "F.FRM", 201, 200, 3, "You've reached the max. no of forms (200)", "Max. Forms"},
-        CapacityCase{"Modules50", "M.BAS", 49, 50, 1, "You've reached the max. no of modules (50)", "Max. Modules"},
-        CapacityCase{"Modules51", "M.BAS", 50, 50, 2, "You've reached the max. no of modules (50)", "Max. Modules"}),
+        CapacityCase{"Forms199", "F.FRM", 198, 199, 0, "", "", ""},
+        CapacityCase{"Forms200", "F.FRM", 199, 200, 1, "You've reached the max. no of forms (200)", "Max. Forms", ""},
+        CapacityCase{"Forms202", "F.FRM", 201, 200, 3, "You've reached the max. no of forms (200)", "Max. Forms",
+                     "2 forms beyond the capacity of 200 were not converted: F.FRM201, Forms\\Last.frm"},
+        CapacityCase{"Forms207", "F.FRM", 206, 200, 8, "You've reached the max. no of forms (200)", "Max. Forms",
+                     "7 forms beyond the capacity of 200 were not converted: F.FRM201, F.FRM202, F.FRM203, F.FRM204, "
+                     "F.FRM205, ..."},
+        CapacityCase{"Modules50", "M.BAS", 49, 50, 1, "You've reached the max. no of modules (50)", "Max. Modules", ""},
+        CapacityCase{"Modules51", "M.BAS", 50, 50, 2, "You've reached the max. no of modules (50)", "Max. Modules",
+                     "1 module beyond the capacity of 50 was not converted: Last.bas"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "driver/StepLog.h"
+#include "platform/StepLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pellorin {
+
+// What the command line asks for.
+struct Arguments {
+    bool help = false;
+    bool version = false;
+    bool quiet = false;
+    std::string project;
+    std::string outDir;
+};
+
+// The arguments after the program's name; nothing when they are not of the command's form
+// (`problem` then says why, or stays empty for a plain usage error).
+std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, std::string& problem);
+
+}  // namespace pellorin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace pellorin {
+
+// What the command line checks before it writes anything, each giving the empty text when all
+// is well and otherwise the message to show.
+
+// PROJECT names a .MAK or .VBP file that exists, is a regular file and can be opened.
+std::string CheckProject(FileSystem& fs, const std::string& project);
+
+// OUTDIR is a directory, or is made when missing (one level); `made` tells which.
+std::string PrepareOutputDirectory(FileSystem& fs, const std::string& outDir, bool& made);
+
+}  // namespace pellorin

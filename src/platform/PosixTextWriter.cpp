@@ -1,0 +1,76 @@
+#include "platform/PosixTextWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/RunTimeError.h"
+
+namespace pellorin {
+
+PosixTextWriter::PosixTextWriter(FileDescriptor directory, std::string leaf, std::string shown)
+    : directory_(std::move(directory)), leaf_(std::move(leaf)), temporary_("." + leaf_ + ".part"),
+      shown_(std::move(shown)) {
+    struct stat info {};
+    if (fstatat(directory_.Get(), leaf_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
+        throw RunTimeError(ErrorCode::PathFileAccessError, shown_);
+    }
+    // A temporary file left by a run that was killed, or anything planted under its name, goes
+    // first; creating it exclusively then refuses whatever appears there in between.
+    unlinkat(directory_.Get(), temporary_.c_str(), 0);
+    file_ = FileDescriptor(openat(directory_.Get(), temporary_.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!file_.Valid()) FailWithErrno(errno, shown_);
+    buffer_.reserve(kFlushAt);
+}
+
+PosixTextWriter::~PosixTextWriter() {
+    if (!closed_) Abandon();
+}
+
+void PosixTextWriter::Abandon() {
+    file_.Release();
+    unlinkat(directory_.Get(), temporary_.c_str(), 0);
+}
+
+void PosixTextWriter::Write(std::string_view piece) {
+    if (buffer_.size() + piece.size() > kFlushAt) Flush();
+    // A piece as large as the buffer goes out as it is, so a huge line is never copied.
+    if (piece.size() >= kFlushAt) {
+        WriteAll(piece);
+    } else {
+        buffer_.append(piece);
+    }
+}
+
+void PosixTextWriter::EndLine() { Write("\r\n"); }
+
+void PosixTextWriter::Flush() {
+    WriteAll(buffer_);
+    buffer_.clear();
+}
+
+void PosixTextWriter::WriteAll(std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = write(file_.Get(), bytes.data() + done, bytes.size() - done);
+        if (put < 0) {
+            if (errno == EINTR) continue;
+            FailWithErrno(errno, shown_);
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void PosixTextWriter::Close() {
+    Flush();
+    if (file_.Release() != 0) FailWithErrno(errno, shown_);
+    if (renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), leaf_.c_str()) != 0) {
+        FailWithErrno(errno, shown_);
+    }
+    closed_ = true;
+}
+
+}  // namespace pellorin

@@ -17,7 +17,8 @@ function(pellorin_node_command out)
   if(PELLORIN_NODE)
     set(${out} ${PELLORIN_NODE} ${ARGN} PARENT_SCOPE)
   else()
-    set(${out} sh -c "echo 'SKIP: node not found (Node.js)' && test -z \"$CI\" && exit ${PELLORIN_BROWSER_SKIP_CODE} || exit 1"
+    set(${out} sh -c
+      "echo 'SKIP: node not found (Node.js)' && test -z \"$CI\" && exit ${PELLORIN_BROWSER_SKIP_CODE} || exit 1"
       PARENT_SCOPE)
   endif()
 endfunction()

@@ -21,7 +21,11 @@ if (existsSync(installed) && existsSync(lock(target))
 const npm = process.env.PELLORIN_NPM;
 if (!npm) stopForMissing('npm not found (it comes with Node.js)');
 mkdirSync(target, { recursive: true });
-for (const file of ['package.json', 'package-lock.json']) copyFileSync(path.join(source, file), path.join(target, file));
+for (const file of ['package.json', 'package-lock.json']) {
+  copyFileSync(path.join(source, file), path.join(target, file));
+}
 const run = spawnSync(npm, ['ci', '--prefix', target, '--prefer-offline', '--ignore-scripts', '--no-audit', '--no-fund'],
   { stdio: 'inherit', timeout: INSTALL_TIMEOUT_MS });
-if (run.status !== 0) stopForMissing(`npm ci failed (${run.error?.message ?? `exit ${run.status}`}); the npm registry may be out of reach`);
+if (run.status !== 0) {
+  stopForMissing(`npm ci failed (${run.error?.message ?? `exit ${run.status}`}); is the npm registry out of reach?`);
+}

@@ -54,8 +54,8 @@ export function requireBrowser() {
   }
   const playwright = loadPlaywright();
   if (!playwright) {
-    stopForMissing(`playwright-core not installed in ${process.env.PELLORIN_NODE_MODULES || '(PELLORIN_NODE_MODULES unset)'}` +
-      ' (the browser_modules test installs it with npm)');
+    const where = process.env.PELLORIN_NODE_MODULES || '(PELLORIN_NODE_MODULES unset)';
+    stopForMissing(`playwright-core not installed in ${where} (the browser_modules test installs it with npm)`);
   }
   return { executablePath, playwright };
 }

@@ -6,6 +6,7 @@ export async function pageFilesIn(directory) {
   const entries = await readdir(directory, { recursive: true, withFileTypes: true });
   return entries
     .filter((entry) => entry.isFile() && /\.html?$/i.test(entry.name))
-    .map((entry) => path.relative(directory, path.join(entry.parentPath ?? entry.path, entry.name)).split(path.sep).join('/'))
+    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name))
+    .map((file) => path.relative(directory, file).split(path.sep).join('/'))
     .sort();
 }

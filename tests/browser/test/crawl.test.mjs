@@ -57,7 +57,8 @@ for (const [scheme, siteUrl] of [['file', () => `${fileUrl(SITE)}/`], ['http', (
     });
 
     test('accepts the links a test allows', async () => {
-      const { broken } = await crawlSite(browser, `${siteUrl()}index.html`, { allow: (url) => url.protocol === 'mailto:' });
+      const allow = (url) => url.protocol === 'mailto:';
+      const { broken } = await crawlSite(browser, `${siteUrl()}index.html`, { allow });
       assert.deepEqual(withoutUrls(broken), BROKEN.filter((link) => link.problem !== 'external'));
     });
 

@@ -17,7 +17,9 @@ function request(base, requestPath, method = 'GET') {
     const outgoing = http.request({ hostname, port, path: requestPath, method, timeout: 5000 }, (response) => {
       const chunks = [];
       response.on('data', (chunk) => chunks.push(chunk));
-      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks) }));
+      response.on('end', () => resolve({
+        status: response.statusCode, headers: response.headers, body: Buffer.concat(chunks),
+      }));
     });
     outgoing.on('timeout', () => outgoing.destroy(new Error(`no answer for ${requestPath}`)));
     outgoing.on('error', reject);

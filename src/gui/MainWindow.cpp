@@ -175,12 +175,21 @@ void MainWindow::ProcessEvents() { QCoreApplication::processEvents(); }
 void MainWindow::Browse() {
     const std::optional<QString> chosen = dialogs_.OpenProject(this, "*.mak;*.vbp");
     if (!chosen) return;
-    ApplyChosenProject(*ctx_, *this, Bytes(*chosen), '/');
+    browsedProject_ = Bytes(*chosen);
+    ApplyChosenProject(*ctx_, *this, browsedProject_, '/');
 }
 
 void MainWindow::Convert() {
     Host host{fs_, *this, pageClock_, runClock_, PosixNaming()};
-    pellorin::Convert(*ctx_, host, Bytes(txtProjectName->text()), Bytes(txtOutDir->text()));
+    const std::string project = Bytes(txtProjectName->text());
+    // A path typed by hand names its own folder: the forms are read from there, not from the
+    // folder of a project browsed to earlier.
+    if (project != browsedProject_) {
+        const ProjectChoice typed = SplitProjectPath(project, '/');
+        ctx_->ProjectDir = typed.directory;
+        ctx_->ProjectFileName = typed.fileName;
+    }
+    pellorin::Convert(*ctx_, host, project, Bytes(txtOutDir->text()));
 }
 
 void MainWindow::ChooseOutDir() {

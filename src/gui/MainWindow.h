@@ -68,6 +68,7 @@ private:
     SystemClock runClock_;
     std::unique_ptr<ConversionContext> ctx_;
     QString chosenOutDir_;
+    std::string browsedProject_;  // the path the last Browse put into txtProjectName
     bool checkingOutDir_ = false;
     bool centred_ = false;
 };

@@ -74,15 +74,20 @@ void RenderPage(ConversionContext& ctx, Host& host) {
     auto page = host.fs.OpenWrite(ctx.PagePath);
     PassDisplay progress(ctx, host.display, *input);
     std::string first, rendered, written;
+    int lines = 0;
+    const auto begin = [&] {
+        const PageTitles titles = TitlesOf(ctx);
+        WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, titles.title, titles.heading,
+                        FrameOrder::BodyThenCode);
+        page->WriteLine("<BR>");
+        if (lines >= 1) page->WriteLine(first + "<BR>");
+    };
     ForEachLine(*input, progress, [&](int number, const std::string& line) {
+        lines = number;
         if (number == 1) {
             first = line;
         } else if (number == 2) {
-            const PageTitles titles = TitlesOf(ctx);
-            WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, titles.title, titles.heading,
-                            FrameOrder::BodyThenCode);
-            page->WriteLine("<BR>");
-            page->WriteLine(first + "<BR>");
+            begin();
             page->WriteLine(line + "<BR>");
         } else {
             RenderWhitespace(line, rendered);
@@ -90,6 +95,9 @@ void RenderPage(ConversionContext& ctx, Host& host) {
             page->WriteLine(written);
         }
     });
+    // Line 1 waits for line 2 to begin the page; a file without one still gets its header and
+    // its line.
+    if (lines < 2) begin();
     WritePageFooter(*page, host.pageClock, ctx.ProgramVersion);
     page->Close();
 }

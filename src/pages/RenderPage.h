@@ -17,7 +17,7 @@ void RenderWhitespace(std::string_view line, std::string& rendered);
 void ColourComment(std::string_view rendered, std::string& written);
 
 // Turns the prepared lines at TempPath into the page at PagePath. Lines 1 and 2 are written as
-// they are, under the page header; the header is written only once line 2 arrives.
+// they are, under the page header.
 void RenderPage(ConversionContext& ctx, Host& host);
 
 }  // namespace pellorin

@@ -5,40 +5,19 @@
 #include <filesystem>
 
 #include "platform/PosixFileSystem.h"
+#include "support/CommandLineRun.h"
 #include "support/TempDirectory.h"
 
 namespace pellorin {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-std::string Drain(std::FILE* file) {
-    std::string text;
-    std::rewind(file);
-    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
-    std::fclose(file);
-    return text;
-}
+using Result = testing::CommandLineResult;
 
 class CommandLine : public ::testing::Test {
 protected:
     // Each run as a new process started in the test's directory.
-    Result Run(std::vector<std::string> arguments) {
-        disk.ChangeDirectory(dir.Path());
-        arguments.insert(arguments.begin(), "pellorin");
-        std::vector<char*> argv;
-        for (std::string& argument : arguments) argv.push_back(argument.data());
-        std::FILE* out = std::tmpfile();
-        std::FILE* err = std::tmpfile();
-        const int status = RunCommandLine(static_cast<int>(argv.size()), argv.data(), disk, out, err, false);
-        return {status, Drain(out), Drain(err)};
-    }
+    Result Run(std::vector<std::string> arguments) { return testing::RunPellorin(disk, dir.Path(), arguments); }
 
     void WriteProject() {
         testing::WriteBytes(dir.Path() + "/vb/Shop.vbp", "Form=Main.frm\r\nModule=Util; util.bas\r\n");

@@ -343,6 +343,34 @@ private slots:
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
+    // Browsing to one project and then typing another must read the typed project's forms.
+    void aTypedProjectIsReadFromItsOwnFolder() {
+        QTemporaryDir work;
+        const QString other = work.path() + "/other";
+        QDir().mkpath(other);
+        QFile::copy(ExampleProject(), other + "/Orders.vbp");
+        for (const char* file : {"frmMain.frm", "CUSTOMER.FRM", "OrdEdit.frm", "Globals.bas", "Pricing.bas"}) {
+            QFile::copy(QString(PELLORIN_SOURCE_DIR) + "/examples/vb4/" + file, other + "/" + file);
+        }
+        QDir().mkpath(other + "/dialogs");
+        QFile about(other + "/dialogs/About.frm");
+        about.open(QIODevice::WriteOnly);
+        about.write("VERSION 5.00\r\nBegin VB.Form frmOtherAbout \r\nEnd\r\n");
+        about.close();
+
+        dialogs.chosenProject = QString(PELLORIN_SOURCE_DIR) + "/examples/vb3/STOCK.MAK";
+        QTest::mouseClick(window->cmdBrowse, Qt::LeftButton);
+        window->txtProjectName->setText(other + "/Orders.vbp");
+        window->txtOutDir->setText(work.path() + "/pages");
+        QDir().mkpath(work.path() + "/pages");
+        QTest::mouseClick(window->cmdConvert, Qt::LeftButton);
+        QCOMPARE(window->Context().ProjectDir, (other + "/").toStdString());
+        QCOMPARE(window->Context().ProjectFileName, std::string("Orders.vbp"));
+        QFile page(work.path() + "/pages/dialogs/about.htm");
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(page.readAll().contains("frmOtherAbout"));
+    }
+
     void messageStylesHaveTheirIconsAndButtons() {
         QCOMPARE(LookOf(16).icon, QMessageBox::Critical);
         QCOMPARE(LookOf(48).icon, QMessageBox::Warning);

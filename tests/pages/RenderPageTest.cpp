@@ -87,10 +87,20 @@ TEST_F(RenderPass, LinesOneAndTwoAreWrittenAsTheyAreUnderTheHeader) {
     EXPECT_EQ(t.display.status, "Processing file #  1 (MAIN.FRM)   Phase 3...");
 }
 
-TEST_F(RenderPass, AnInputOfFewerThanTwoLinesGivesTheFooterAlone) {
-    for (const std::string& input : {std::string(), Lines({"only"})}) {
-        const std::string page = Render(input);
-        EXPECT_EQ(page.rfind("<BR>\r\n<HR>\r\n<CENTER> Created on", 0), 0u) << page;
+// A file of no lines or of one line still gets its header and whatever line it has.
+TEST_F(RenderPass, AnInputOfFewerThanTwoLinesKeepsItsHeaderAndItsLine) {
+    const struct {
+        std::string input;
+        std::string body;
+    } cases[] = {
+        {"", Lines({"<HR>", "<BR>", "<BR>", "<HR>", "<CENTER> Created on"})},
+        {Lines({"  ' only"}), Lines({"<HR>", "<BR>", "  ' only<BR>", "<BR>", "<HR>", "<CENTER> Created on"})},
+    };
+    for (const auto& c : cases) {
+        const std::string page = Render(c.input);
+        EXPECT_EQ(page.rfind("<HTML>\r\n", 0), 0u) << page;
+        EXPECT_NE(page.find("<TITLE>frmMain</TITLE>"), std::string::npos) << page;
+        EXPECT_NE(page.find(c.body.substr(0, c.body.size() - 2)), std::string::npos) << page;
     }
 }
 

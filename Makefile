@@ -10,7 +10,9 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev chromium nodejs
 
-.PHONY: all deps configure build test demo bench sanitize clean
+FUZZ_SECONDS ?= 60
+
+.PHONY: all deps configure build test demo bench sanitize fuzz clean
 
 all: build
 
@@ -43,5 +45,13 @@ sanitize: deps
 	cmake --build $(BUILD)-sanitize
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
 
+# Each fuzzer for FUZZ_SECONDS, from the seeds of examples/; new inputs stay in $(BUILD)-fuzz/corpus.
+fuzz: deps
+	@[ -f $(BUILD)-fuzz/build.ninja ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_FUZZ=ON
+	cmake --build $(BUILD)-fuzz
+	fuzz/make-seeds.sh examples $(BUILD)-fuzz/seeds
+	fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz

@@ -13,9 +13,11 @@ namespace pellorin {
 PosixTextWriter::PosixTextWriter(FileDescriptor directory, std::string leaf, std::string shown)
     : directory_(std::move(directory)), leaf_(std::move(leaf)), temporary_("." + leaf_ + ".part"),
       shown_(std::move(shown)) {
+    // A page replaces a file or a link of its name, never a directory, a device or a FIFO.
     struct stat info {};
-    if (fstatat(directory_.Get(), leaf_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)) {
-        throw RunTimeError(ErrorCode::PathFileAccessError, shown_);
+    if (fstatat(directory_.Get(), leaf_.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (S_ISDIR(info.st_mode)) throw RunTimeError(ErrorCode::PathFileAccessError, shown_);
+        if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throw RunTimeError(ErrorCode::NotRegularFile, shown_);
     }
     // A temporary file left by a run that was killed, or anything planted under its name, goes
     // first; creating it exclusively then refuses whatever appears there in between.

@@ -16,6 +16,7 @@ struct ProjectLine {
 
     // The part of the written line that stands where `part` of the rule's line stands.
     std::string_view Written(std::string_view part) const {
+        if (part.empty()) return {};
         return written.substr(static_cast<size_t>(part.data() - rule.data()), part.size());
     }
 };

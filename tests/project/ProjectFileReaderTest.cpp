@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"MAIN.FRM", "MAIN.FRM", " MAIN.FRM"}, {"UTIL.BAS", "UTIL.BAS"}},
         ProjectCase{"VbpModuleNameDiffersFromFile", 4, Lines({"Module=OrderGlobals;   Globals.bas  "}), {},
                     {"GLOBALS.BAS"}},
+        ProjectCase{"VbpEmptyEntries", 4, Lines({"Module=Util;", "Form="}), {""}, {""}},
         ProjectCase{"Empty", 4, "", {}, {}}),
     [](const auto& info) { return info.param.name; });
 

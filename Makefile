@@ -3,14 +3,16 @@
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
+DEB_BUILD  ?= $(BUILD)-deb
+PREFIX     ?= /usr/local
 GENERATOR  := Ninja
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev
+            qt6-base-dev dpkg-dev lintian man-db desktop-file-utils
 
-.PHONY: all deps configure build test demo bench sanitize clean
+.PHONY: all deps configure build test demo bench sanitize install deb clean
 
 all: build
 
@@ -43,5 +45,22 @@ sanitize: deps
 	cmake --build $(BUILD)-sanitize
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
 
+# `make install PREFIX=/usr/local DESTDIR=/tmp/stage`; both may be left out.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian packages pellorin and pellorin-gui in $(DEB_BUILD)/, built with Debian's compiler
+# and linker flags (every hardening feature on), then checked by lintian and run from the package.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: deps
+	@[ -f $(DEB_BUILD)/build.ninja ] || \
+	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=None -DPELLORIN_BENCHMARKS=OFF
+	cmake --build $(DEB_BUILD) --target pellorin_installed_files
+	rm -f $(DEB_BUILD)/*.deb
+	cd $(DEB_BUILD) && cpack
+	lintian --fail-on error,warning $(DEB_BUILD)/*.deb
+	tests/install/package_test.sh $(DEB_BUILD)/*.deb
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize
+	rm -rf $(BUILD) $(BUILD)-sanitize $(DEB_BUILD)

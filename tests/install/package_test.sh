@@ -28,7 +28,12 @@ for deb in "$@"; do
     done
     case $package in
         pellorin) check_program "$root/usr/bin/pellorin" "$(field Version)" ;;
-        pellorin-gui) [[ $(field Depends) == *libqt6widgets6* ]] || fail "pellorin-gui does not depend on Qt 6 Widgets" ;;
+        pellorin-gui)
+            [[ $(field Depends) == *libqt6widgets6* ]] || fail "pellorin-gui does not depend on Qt 6 Widgets"
+            # Still showing its window after a second, it is stopped by timeout (status 124).
+            status=0
+            QT_QPA_PLATFORM=offscreen timeout 1 "$root/usr/bin/pellorin-gui" >/dev/null 2>&1 || status=$?
+            [[ $status == 124 ]] || fail "pellorin-gui ended with status $status instead of showing its window" ;;
         *) fail "$deb holds an unexpected package $package" ;;
     esac
 done

@@ -10,7 +10,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev dpkg-dev lintian man-db desktop-file-utils
+            qt6-base-dev
 
 .PHONY: all deps configure build test demo bench sanitize install deb clean
 
@@ -44,6 +44,9 @@ sanitize: deps
 	  -DCMAKE_BUILD_TYPE=Debug -DPELLORIN_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF
 	cmake --build $(BUILD)-sanitize
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
+
+# The install tests and the Debian packages need these too.
+PACKAGES += dpkg-dev lintian man-db desktop-file-utils
 
 # `make install PREFIX=/usr/local DESTDIR=/tmp/stage`; both may be left out.
 install: build

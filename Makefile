@@ -3,16 +3,20 @@
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
+DEB_BUILD  ?= $(BUILD)-deb
+PREFIX     ?= /usr/local
 GENERATOR  := Ninja
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev chromium nodejs
+# The fuzzers, the install tests and the Debian packages need these too.
+PACKAGES += clang libclang-rt-14-dev dpkg-dev lintian man-db desktop-file-utils
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo bench sanitize fuzz clean
+.PHONY: all deps configure build test demo bench sanitize fuzz install deb clean
 
 all: build
 
@@ -53,5 +57,22 @@ fuzz: deps
 	fuzz/make-seeds.sh examples $(BUILD)-fuzz/seeds
 	fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# `make install PREFIX=/usr/local DESTDIR=/tmp/stage`; both may be left out.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The Debian packages pellorin and pellorin-gui in $(DEB_BUILD)/, built with Debian's compiler
+# and linker flags (every hardening feature on), then checked by lintian and run from the package.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
+deb: deps
+	@[ -f $(DEB_BUILD)/build.ninja ] || \
+	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(DEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=None -DPELLORIN_BENCHMARKS=OFF
+	cmake --build $(DEB_BUILD) --target pellorin_installed_files
+	rm -f $(DEB_BUILD)/*.deb
+	cd $(DEB_BUILD) && cpack
+	lintian --fail-on error,warning $(DEB_BUILD)/*.deb
+	tests/install/package_test.sh $(DEB_BUILD)/*.deb
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(DEB_BUILD)

@@ -8,20 +8,10 @@
 #include "linker/LinkListing.h"
 #include "platform/Host.h"
 #include "platform/MemoryFileSystem.h"
+#include "platform/SilentDisplay.h"
 
 namespace pellorin {
 namespace {
-
-class QuietDisplay : public Display {
-public:
-    void SetText(Control, std::string_view) override {}
-    void SetProgress(int) override {}
-    void SetVisible(Control, bool) override {}
-    void SetFocus(Control) override {}
-    void SetBusy(bool) override {}
-    Button MessageBox(std::string_view, std::string_view, int) override { return Button::Ok; }
-    void ProcessEvents() override {}
-};
 
 constexpr int kLines = 100000;
 
@@ -51,7 +41,7 @@ void LinkFile(benchmark::State& state, bool withNames) {
     MemoryFileSystem fs;
     fs.AddFile("C:\\VB\\BIG.FRM", SourceText());
     fs.AddDirectory("C:\\OUT");
-    QuietDisplay display;
+    SilentDisplay display;
     FixedClock clock(0);
     Host host{fs, display, clock, clock, WindowsNaming()};
     auto ctx = std::make_unique<ConversionContext>();

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FuzzInput.h"
-#include "QuietDisplay.h"
+#include "platform/SilentDisplay.h"
 #include "driver/ConversionRun.h"
 #include "pages/LinkPieces.h"
 #include "platform/Clock.h"
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         disk.Fail(operation, path, input.faultNth % 4 + 1);
     }
 
-    fuzz::QuietDisplay display;
+    SilentDisplay display;
     FixedClock clock(0);
     Host host{disk, display, clock, clock, PosixNaming()};
     auto ctx = std::make_unique<ConversionContext>();

@@ -9,7 +9,7 @@
 #include "platform/MemoryFileSystem.h"
 #include "platform/StepLog.h"
 #include "project/ReadProject.h"
-#include "QuietDisplay.h"
+#include "platform/SilentDisplay.h"
 
 using namespace pellorin;
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MemoryFileSystem disk;
     disk.AddFile("/p/P.VBP", input.parts[0]);
     for (std::size_t i = 1; i < input.parts.size(); ++i) disk.AddFile("/p/F" + std::to_string(i) + ".FRM", input.parts[i]);
-    fuzz::QuietDisplay display;
+    SilentDisplay display;
     FixedClock clock(0);
     Host host{disk, display, clock, clock, PosixNaming()};
     auto ctx = std::make_unique<ConversionContext>();

@@ -1,12 +1,15 @@
 #include "cli/Arguments.h"
 
+#include <cstdlib>
+
 namespace pellorin {
 
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, std::string& problem) {
     Arguments arguments;
     std::vector<std::string> paths;
     bool optionsEnded = false;
-    for (const std::string& word : words) {
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::string& word = words[i];
         if (optionsEnded || word.empty() || word[0] != '-') {
             paths.push_back(word);
         } else if (word == "--") {
@@ -17,6 +20,15 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
             arguments.version = true;
         } else if (word == "--quiet") {
             arguments.quiet = true;
+        } else if (word == "--jobs") {
+            char* end = nullptr;
+            const char* value = i + 1 < words.size() ? words[++i].c_str() : "";
+            const long jobs = std::strtol(value, &end, 10);
+            if (*value == '\0' || *end != '\0' || jobs < 1 || jobs > 1024) {
+                problem = "--jobs takes a number of workers from 1 to 1024";
+                return std::nullopt;
+            }
+            arguments.jobs = static_cast<int>(jobs);
         } else {
             problem = "unknown option " + word;
             return std::nullopt;

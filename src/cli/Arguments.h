@@ -11,6 +11,7 @@ struct Arguments {
     bool help = false;
     bool version = false;
     bool quiet = false;
+    int jobs = 0;  // 0: one worker a core
     std::string project;
     std::string outDir;
 };

@@ -2,10 +2,11 @@
 
 #include "platform/Display.h"
 
-namespace pellorin::fuzz {
+namespace pellorin {
 
-// A display that shows nothing and answers every question with Yes.
-class QuietDisplay : public Display {
+// A display that shows nothing and answers every question with OK or Yes: for runs that no one
+// watches, such as benchmarks and fuzzing.
+class SilentDisplay : public Display {
 public:
     void SetText(Control, std::string_view) override {}
     void SetProgress(int) override {}
@@ -18,4 +19,4 @@ public:
     void ProcessEvents() override {}
 };
 
-}  // namespace pellorin::fuzz
+}  // namespace pellorin

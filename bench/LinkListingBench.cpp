@@ -64,7 +64,11 @@ void LinkFile(benchmark::State& state, bool withNames) {
         }
         ctx->GlobalFunctionCount = ConversionContext::kMaxGlobalFunctions;
     }
-    for (auto _ : state) LinkListing(*ctx, host, local);
+    const ProjectNames names(*ctx);
+    for (auto _ : state) {
+        FileRecords records;
+        LinkListing(*ctx, host, local, names, records);
+    }
     state.SetItemsProcessed(state.iterations() * kLines);
 }
 

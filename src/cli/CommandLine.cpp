@@ -16,16 +16,18 @@ namespace pellorin {
 
 namespace {
 
-constexpr const char* kUsage = "usage: pellorin [--quiet] PROJECT OUTDIR\n";
+constexpr const char* kUsage = "usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
-    "usage: pellorin [--quiet] PROJECT OUTDIR\n"
+    "usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
     "the global references page x1.htm, the called-by page x2.htm and the index page 0.htm.\n"
     "OUTDIR is made when it is missing (one level).\n"
     "\n"
+    "  --jobs N   convert N files side by side (default: one a core; 1: one after the\n"
+    "             other); the pages are the same whatever N is\n"
     "  --quiet    no count lines and no progress\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
@@ -86,6 +88,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
 
     RunOptions options;
     options.failuresShown = std::numeric_limits<std::size_t>::max();
+    options.workers = arguments->jobs;
     const RunOutcome outcome = Convert(ctx, host, project, directory, options);
     if (!outcome.started) return kRefused;
     return outcome.Clean() ? kClean : kStepsFailed;

@@ -1,10 +1,11 @@
 #include "driver/ConversionRun.h"
 
-#include "driver/ConvertSourceFile.h"
+#include "driver/FileConversions.h"
 #include "driver/ListingNames.h"
 #include "pages/CrossReferencePages.h"
 #include "pages/LinkPieces.h"
 #include "platform/VbString.h"
+#include "platform/WorkerPool.h"
 #include "project/ReadProject.h"
 
 namespace pellorin {
@@ -28,57 +29,13 @@ bool ProjectMissing(Host& host, const std::string& projectText) {
     return false;
 }
 
-// A listing name with a directory part is written in that sub-directory of the output
-// directory, made here when missing. With the output directory itself missing nothing is
-// made: the pages then fail to open, and that is reported.
-void MakeListingDirectories(Host& host, const std::string& outDir, const std::string& base) {
-    if (!host.fs.IsDirectory(outDir)) return;
-    for (size_t at = base.find('\\'); at != std::string::npos; at = base.find('\\', at + 1)) {
-        const std::string directory = host.naming.FilePath(outDir + vb::LCase(base.substr(0, at)));
-        if (!host.fs.IsDirectory(directory)) host.fs.MakeDirectory(directory);
-    }
-}
-
 class Run {
 public:
     Run(ConversionContext& ctx, Host& host) : ctx_(ctx), host_(host) {}
 
-    void ConvertForms() {
-        ctx_.FileKind = "FRM";
-        for (int f = 1; f <= ctx_.FormCount; ++f) {
-            ctx_.FileIndex = static_cast<std::int16_t>(f);
-            const std::string& entry = ctx_.FormTable[f][1];
-            ctx_.SourcePath = ctx_.ProjectDir + entry;
-            // Reading the project has reported why this form could not be read.
-            if (ctx_.FormUnreadable[f]) continue;
-            // Without a base name the form's pages would be written over another form's.
-            if (entry.size() < 4) {
-                log_.Add({entry, "not converted: the file name is too short to name its pages"});
-                continue;
-            }
-            ctx_.SourceBase = ctx_.FormListingBase[f];
-            ctx_.TempPath = OutputPath(ListingTemp(ctx_.SourceBase));
-            ctx_.PagePath = OutputPath(ListingPage(ctx_.SourceBase));
-            // A form whose listing cannot have its directory cannot be converted.
-            if (!log_.Run([&] { MakeListingDirectories(host_, ctx_.OutDir, ctx_.SourceBase); },
-                          [&] { return entry + " (making its directory)"; })) {
-                continue;
-            }
-            ConvertFile(entry);
-        }
-    }
-
-    void ConvertModules() {
-        ctx_.FileKind = "MOD";
-        for (int m = 1; m <= ctx_.ModuleCount; ++m) {
-            ctx_.FileIndex = static_cast<std::int16_t>(m);
-            const std::string& entry = ctx_.ModuleTable[m];
-            if (ctx_.ModuleUnreadable[m]) continue;
-            ctx_.SourcePath = ctx_.ProjectDir + entry;
-            ctx_.TempPath = OutputPath(ModuleTemp(m));
-            ctx_.PagePath = OutputPath(ModulePage(vb::Digits(m)));
-            ConvertFile(entry);
-        }
+    void ConvertFiles(int workers) {
+        const ProjectNames names(ctx_);
+        ConvertProjectFiles(ctx_, host_, log_, names, workers, [&] { WriteTheCrossReferencePages(); });
     }
 
     void ReadTheProject() {
@@ -106,10 +63,6 @@ public:
 
 private:
     std::string OutputPath(const std::string& name) const { return host_.naming.FilePath(ctx_.OutDir + name); }
-
-    void ConvertFile(const std::string& entry) {
-        log_.Run([&] { ConvertSourceFile(ctx_, host_, log_); }, [&] { return entry + " (" + ctx_.PhaseText + ")"; });
-    }
 
     void DeleteIfPresent(const std::string& path) {
         if (!host_.fs.Exists(path)) return;
@@ -190,9 +143,7 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     for (Control hidden : {Control::cmdConvert, Control::cmdExit, Control::cmdAbout}) {
         host.display.SetVisible(hidden, false);
     }
-    run.ConvertForms();
-    run.WriteTheCrossReferencePages();
-    run.ConvertModules();
+    run.ConvertFiles(options.workers < 1 ? CoreCount() : options.workers);
     run.DeleteTemporaryFiles();
 
     host.display.SetVisible(Control::ProgressBar, false);

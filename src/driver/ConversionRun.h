@@ -15,6 +15,9 @@ namespace pellorin {
 struct RunOptions {
     // How many failures the completion message lists; the rest are counted.
     std::size_t failuresShown = 10;
+    // How many files are converted side by side; below 1, one a core. The pages are the same
+    // whatever the number.
+    int workers = 1;
 };
 
 struct RunOutcome {

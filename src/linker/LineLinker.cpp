@@ -8,7 +8,6 @@ namespace pellorin {
 
 struct LineLinker::Line {
     std::string_view text;   // the escaped line: every test and position refers to it
-    std::string_view lower;  // the same, lower-cased
     int apostrophe;          // first "'", 0 for none
     int quote;               // first double quote, 0 for none
     int length;
@@ -24,12 +23,6 @@ std::vector<std::string_view> Views(const std::vector<std::string>& names) {
     return {names.begin(), names.end()};
 }
 
-std::vector<std::string_view> GlobalFunctionNames(const ConversionContext& ctx) {
-    std::vector<std::string_view> names;
-    for (int g = 1; g <= ctx.GlobalFunctionCount; ++g) names.push_back(ctx.GlobalFunctionTable[g].name);
-    return names;
-}
-
 // Everything from the line's first "(" to its end, or nothing.
 void AppendTail(std::string& out, std::string_view line) {
     if (const int paren = vb::InStr(line, "(")) out += vb::Mid(line, paren);
@@ -37,26 +30,18 @@ void AppendTail(std::string& out, std::string_view line) {
 
 }  // namespace
 
-LineLinker::LineLinker(const ConversionContext& ctx, const LocalProcedures& local)
-    : ctx_(ctx),
-      local_(local),
-      localFunctions_(Views(local.functions)),
-      globalFunctions_(GlobalFunctionNames(ctx)) {
+LineLinker::LineLinker(const ConversionContext& ctx, const LocalProcedures& local, const ProjectNames& names)
+    : ctx_(ctx), local_(local), names_(names), localFunctions_(Views(local.functions)) {
     for (size_t k = 0; k < local.subs.size(); ++k) {
-        lowerLocalSubs_.push_back(vb::LCase(local.subs[k]));
-        localSubs_.emplace(lowerLocalSubs_.back(), static_cast<int>(k));
+        localSubs_.emplace(vb::LCase(local.subs[k]), static_cast<int>(k));
+        longestLocalSub_ = std::max(longestLocalSub_, local.subs[k].size());
     }
-    for (int s = 1; s <= ctx.GlobalSubCount; ++s) globalSubs_.emplace(vb::LCase(ctx.GlobalSubTable[s].name), s);
-    for (int f = 1; f <= ctx.FormCount; ++f) forms_.emplace(vb::LCase(ctx.FormTable[f][2]), f);
 }
 
 void LineLinker::Link(std::string_view escaped, std::string& out, LineRecord& record) {
     out.clear();
     record = LineRecord{};
-    lower_.assign(escaped);
-    vb::LCaseInPlace(lower_);
-    const Line line{escaped, lower_, vb::InStr(escaped, "'"), vb::InStr(escaped, "\""),
-                    static_cast<int>(escaped.size())};
+    const Line line{escaped, vb::InStr(escaped, "'"), vb::InStr(escaped, "\""), static_cast<int>(escaped.size())};
 
     const std::string_view trimmed = vb::Trim(escaped);
     if (trimmed.empty() || trimmed[0] == '\'') {
@@ -66,7 +51,7 @@ void LineLinker::Link(std::string_view escaped, std::string& out, LineRecord& re
     if (BareLocalSubCall(line, out, record)) return;
     // A line that holds "function " in any case is a definition or a declaration: the
     // function references are not looked for in it.
-    if (vb::InStr(line.lower, "function ") == 0) {
+    if (!vb::ContainsIgnoringCase(line.text, "function ")) {
         if (LocalFunctionReference(line, out, record) == Lookup::Accepted) return;
         if (GlobalFunctionReference(line, out, record) == Lookup::Accepted) return;
     }
@@ -79,12 +64,16 @@ void LineLinker::Link(std::string_view escaped, std::string& out, LineRecord& re
 
 // A line that is nothing but the name of one of the file's Subs.
 bool LineLinker::BareLocalSubCall(const Line& line, std::string& out, LineRecord& record) const {
-    key_.assign(vb::Trim(line.lower));
+    const std::string_view trimmed = vb::Trim(line.text);
+    if (trimmed.size() > longestLocalSub_) return false;
+    key_.assign(trimmed);
+    vb::LCaseInPlace(key_);
     const auto found = localSubs_.find(key_);
     if (found == localSubs_.end()) return false;
     const std::string& name = local_.subs[found->second];
-    const int position = vb::InStr(line.lower, lowerLocalSubs_[found->second]);
-    if (position == 0) return false;
+    // The line is the name and spaces, and no name begins with a space: its first occurrence is
+    // where the trimmed line begins.
+    const int position = static_cast<int>(trimmed.data() - line.text.data()) + 1;
     out = vb::Left(line.text, position - 1);
     AppendLink(out, "#" + name, name);
     record.call = true;
@@ -106,7 +95,7 @@ LineLinker::Lookup LineLinker::LocalFunctionReference(const Line& line, std::str
 
 LineLinker::Lookup LineLinker::GlobalFunctionReference(const Line& line, std::string& out,
                                                        LineRecord& record) const {
-    const NameFinder::Found found = globalFunctions_.First(line.text);
+    const NameFinder::Found found = names_.GlobalFunctions().First(line.text);
     if (found.index < 0) return Lookup::NotFound;
     if (found.position > 1 && line.text[found.position - 2] == '"') return Lookup::Quoted;
     const int row = found.index + 1;
@@ -184,8 +173,7 @@ bool LineLinker::CommandButtonLine(const Line& line, std::string& out) const {
 int LineLinker::FormNamed(std::string_view name) const {
     key_.assign(name);
     vb::LCaseInPlace(key_);
-    const auto found = forms_.find(key_);
-    return found == forms_.end() ? 0 : found->second;
+    return names_.Form(key_);
 }
 
 // "frmAbout.Show": the text before ".Show", from its first visible character, names the form.
@@ -240,10 +228,10 @@ bool LineLinker::CallStatement(const Line& line, std::string& out, LineRecord& r
     int module = 0;
     if (localSubs_.count(key_) > 0) {
         href = "#" + std::string(name);
-    } else if (const auto global = globalSubs_.find(key_); global != globalSubs_.end()) {
-        module = ctx_.GlobalSubTable[global->second].module;
+    } else if (const int global = names_.GlobalSub(key_); global != 0) {
+        module = ctx_.GlobalSubTable[global].module;
         href = ctx_.LinkPrefix + ModulePage(vb::Digits(module)) + "#" + std::string(name);
-        record.subReference = global->second;
+        record.subReference = global;
     } else {
         // Neither the file's nor a global Sub (an API declaration, a method): no anchor to
         // point at, so nothing is linked or recorded.

@@ -8,6 +8,7 @@
 #include "driver/ConversionContext.h"
 #include "linker/LocalProcedures.h"
 #include "linker/NameFinder.h"
+#include "linker/ProjectNames.h"
 
 namespace pellorin {
 
@@ -24,7 +25,7 @@ struct LineRecord {
 // Linking a line is a pure function of the escaped line and these names.
 class LineLinker {
 public:
-    LineLinker(const ConversionContext& ctx, const LocalProcedures& local);
+    LineLinker(const ConversionContext& ctx, const LocalProcedures& local, const ProjectNames& names);
 
     // `escaped` is a source line after HTML escaping; `out` receives the line to write.
     void Link(std::string_view escaped, std::string& out, LineRecord& record);
@@ -49,13 +50,10 @@ private:
 
     const ConversionContext& ctx_;
     const LocalProcedures& local_;
-    std::vector<std::string> lowerLocalSubs_;
-    std::unordered_map<std::string, int> localSubs_;   // lower-case name: first position in the list
-    std::unordered_map<std::string, int> globalSubs_;  // lower-case name: first GlobalSubTable row
-    std::unordered_map<std::string, int> forms_;       // lower-case form name: first FormTable row
+    const ProjectNames& names_;
+    std::unordered_map<std::string, int> localSubs_;  // lower-case name: first position in the list
+    std::size_t longestLocalSub_ = 0;
     NameFinder localFunctions_;
-    NameFinder globalFunctions_;
-    mutable std::string lower_;
     mutable std::string key_;
 };
 

@@ -2,17 +2,16 @@
 
 #include <string>
 
-#include "linker/CallRecorder.h"
 #include "linker/LineLinker.h"
 #include "pages/Html.h"
 #include "pages/PassDisplay.h"
 
 namespace pellorin {
 
-void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& local) {
+void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& local, const ProjectNames& names,
+                 FileRecords& records) {
     ctx.PhaseText = "Phase 2...";
-    LineLinker linker(ctx, local);
-    CallRecorder recorder(ctx);
+    LineLinker linker(ctx, local, names);
     auto source = host.fs.OpenRead(ctx.SourcePath);
     auto listing = host.fs.OpenWrite(ctx.TempPath);
     PassDisplay progress(ctx, host.display, *source);
@@ -23,7 +22,7 @@ void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& loca
         AppendEscaped(escaped, line);
         linker.Link(escaped, linked, record);
         listing->WriteLine(linked);
-        recorder.Record(record);
+        records.Record(record);
     });
     progress.Finish();
     listing->Close();

@@ -1,13 +1,16 @@
 #pragma once
 
 #include "driver/ConversionContext.h"
+#include "linker/FileRecords.h"
 #include "linker/LocalProcedures.h"
+#include "linker/ProjectNames.h"
 #include "platform/Host.h"
 
 namespace pellorin {
 
 // Pass "Phase 2...": reads SourcePath again and writes the linked listing at TempPath, one
-// line for every source line, recording what the file calls.
-void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& local);
+// line for every source line, recording in `records` what the file calls.
+void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& local, const ProjectNames& names,
+                 FileRecords& records);
 
 }  // namespace pellorin

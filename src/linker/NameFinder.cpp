@@ -65,6 +65,7 @@ NameFinder::NameFinder(const std::vector<std::string_view>& names) : emptyName_(
 
     // Breadth first, so that every suffix state is complete before the states that use it.
     suffix_.assign(label_.size(), 0);
+    std::vector<int> order{0};
     std::queue<int> pending;
     for (int child : rootMoves_) {
         if (child != 0) pending.push(child);
@@ -72,10 +73,37 @@ NameFinder::NameFinder(const std::vector<std::string_view>& names) : emptyName_(
     while (!pending.empty()) {
         const int state = pending.front();
         pending.pop();
+        order.push_back(state);
         earliest_[state] = std::min(earliest_[state], earliest_[suffix_[state]]);
         for (int child = firstChild_[state]; child != 0; child = nextSibling_[child]) {
             suffix_[child] = Next(suffix_[state], label_[child]);
             pending.push(child);
+        }
+    }
+    BuildMoveTable(order);
+}
+
+// Every move worked out in advance, letter case folded in, so that a line costs two table looks
+// a character. The bytes that no name holds share one column, which keeps the table small.
+void NameFinder::BuildMoveTable(const std::vector<int>& breadthFirst) {
+    std::array<int, 256> column{};
+    int columns = 1;
+    for (std::size_t state = 1; state < label_.size(); ++state) {
+        if (column[label_[state]] == 0) column[label_[state]] = columns++;
+    }
+    const std::size_t states = label_.size();
+    if (states * static_cast<std::size_t>(columns) > kTableEntries) return;
+    for (int c = 0; c < 256; ++c) columnOf_[c] = static_cast<unsigned char>(column[Lower(static_cast<unsigned char>(c))]);
+    columns_ = columns;
+    std::vector<unsigned char> byteOf(static_cast<std::size_t>(columns), 0);
+    for (int c = 255; c >= 0; --c) byteOf[column[c]] = static_cast<unsigned char>(c);
+    moves_.assign(states * static_cast<std::size_t>(columns), 0);
+    for (const int state : breadthFirst) {
+        int* row = &moves_[static_cast<std::size_t>(state) * static_cast<std::size_t>(columns)];
+        const int* fallback = &moves_[static_cast<std::size_t>(suffix_[state]) * static_cast<std::size_t>(columns)];
+        for (int k = 0; k < columns; ++k) {
+            const int child = k == 0 ? 0 : Child(state, byteOf[static_cast<std::size_t>(k)]);
+            row[k] = child != 0 ? child : (state == 0 ? 0 : fallback[k]);
         }
     }
 }
@@ -86,7 +114,9 @@ NameFinder::Found NameFinder::First(std::string_view line) const {
     if (best != kNone) found = {best, 1};
     int state = 0;
     for (size_t at = 0; at < line.size() && best != 0; ++at) {
-        state = Next(state, Lower(static_cast<unsigned char>(line[at])));
+        const unsigned char c = static_cast<unsigned char>(line[at]);
+        state = moves_.empty() ? Next(state, Lower(c))
+                               : moves_[static_cast<std::size_t>(state) * static_cast<std::size_t>(columns_) + columnOf_[c]];
         // The first time a name becomes the best one found is its first occurrence: an earlier
         // occurrence would have made it, or a name before it, the best already.
         const int candidate = earliest_[state];

@@ -27,6 +27,9 @@ private:
     int Child(int state, unsigned char c) const;
     // The move of the automaton: the trie's move, or the longest suffix state's.
     int Next(int state, unsigned char c) const;
+    void BuildMoveTable(const std::vector<int>& breadthFirst);
+
+    static constexpr std::size_t kTableEntries = 1 << 20;
 
     std::array<int, 256> rootMoves_{};
     // Per state: its first child, its next sibling, the lower-cased character leading to it,
@@ -38,6 +41,10 @@ private:
     std::vector<int> earliest_;
     std::vector<int> nameLength_;
     int emptyName_;  // the lowest index of an empty name, found at position 1 of every line
+    // [state * columns + column of the byte], when the automaton is small enough.
+    std::vector<int> moves_;
+    std::array<unsigned char, 256> columnOf_{};
+    int columns_ = 0;
 };
 
 }  // namespace pellorin

@@ -3,14 +3,15 @@
 namespace pellorin {
 
 void AppendEscaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        switch (c) {
-        case '<': out += "&lt"; break;
-        case '>': out += "&gt"; break;
-        case '&': out += "&amp"; break;
-        default: out += c; break;
-        }
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '<' && c != '>' && c != '&') continue;
+        out.append(text.data() + run, i - run);
+        out += c == '<' ? "&lt" : c == '>' ? "&gt" : "&amp";
+        run = i + 1;
     }
+    out.append(text.data() + run, text.size() - run);
 }
 
 std::string EscapeHtml(std::string_view text) {
@@ -21,13 +22,12 @@ std::string EscapeHtml(std::string_view text) {
 }
 
 void AppendAttribute(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        if (c == '"') {
-            out += "&quot;";
-        } else {
-            out += c;
-        }
+    for (std::size_t quote = text.find('"'); quote != std::string_view::npos; quote = text.find('"')) {
+        out.append(text.substr(0, quote));
+        out += "&quot;";
+        text.remove_prefix(quote + 1);
     }
+    out.append(text);
 }
 
 }  // namespace pellorin

@@ -39,18 +39,20 @@ void RenderWhitespace(std::string_view line, std::string& rendered) {
     } else {
         rendered += line[0];
     }
+    // Runs of characters that stay as they are go over at once.
+    std::size_t run = 1;
     for (size_t i = 1; i < line.size(); ++i) {
         const char c = line[i];
-        if (IsBlank(c) && IsBlank(line[i - 1])) {
-            if (c == ' ') {
-                rendered += '.';
-            } else {
-                rendered += kTabDots;
-            }
+        if (!IsBlank(c) || !IsBlank(line[i - 1])) continue;
+        rendered.append(line.data() + run, i - run);
+        if (c == ' ') {
+            rendered += '.';
         } else {
-            rendered += c;
+            rendered += kTabDots;
         }
+        run = i + 1;
     }
+    rendered.append(line.data() + run, line.size() - run);
 }
 
 void ColourComment(std::string_view rendered, std::string& written) {

@@ -6,13 +6,37 @@
 
 namespace pellorin {
 
+namespace {
+
+constexpr std::size_t kBufferSize = 64 * 1024;
+
+// The first CR or LF in the bytes, or their end.
+std::size_t LineLength(const char* start, std::size_t available) {
+    const void* lf = std::memchr(start, '\n', available);
+    const std::size_t limit = lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : available;
+    const void* cr = std::memchr(start, '\r', limit);
+    return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - start) : limit;
+}
+
+}  // namespace
+
 BufferedTextReader::BufferedTextReader(std::unique_ptr<ByteSource> source, std::string path)
-    : source_(std::move(source)), path_(std::move(path)), buffer_(64 * 1024) {}
+    : source_(std::move(source)), path_(std::move(path)) {
+    const std::string_view whole = source_->Whole();
+    if (!whole.empty()) {
+        buffer_ = whole.data();
+        end_ = whole.size();
+    } else {
+        own_.reset(new char[kBufferSize]);
+        buffer_ = own_.get();
+    }
+}
 
 bool BufferedTextReader::Fill() {
     if (next_ < end_) return true;
+    if (!own_) return false;
     next_ = 0;
-    end_ = source_->Read(buffer_.data(), buffer_.size());
+    end_ = source_->Read(own_.get(), kBufferSize);
     return end_ > 0;
 }
 
@@ -22,10 +46,9 @@ void BufferedTextReader::ReadLine(std::string& line) {
     if (!Fill()) throw RunTimeError(ErrorCode::InputPastEndOfFile, path_);
     line.clear();
     while (Fill()) {
-        const char* start = buffer_.data() + next_;
+        const char* start = buffer_ + next_;
         const std::size_t available = end_ - next_;
-        std::size_t length = 0;
-        while (length < available && start[length] != '\n' && start[length] != '\r') ++length;
+        const std::size_t length = LineLength(start, available);
         line.append(start, length);
         next_ += length;
         consumed_ += static_cast<std::int64_t>(length);

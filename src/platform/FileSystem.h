@@ -56,6 +56,8 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<TextReader> OpenRead(const std::string& path) = 0;
+    // The whole file as it is on the disk, found and checked as OpenRead finds and checks it.
+    virtual std::string ReadBytes(const std::string& path) = 0;
     virtual std::unique_ptr<TextWriter> OpenWrite(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;  // a file, not a directory
     virtual bool IsDirectory(const std::string& path) = 0;

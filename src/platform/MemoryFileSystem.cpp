@@ -5,6 +5,7 @@
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
 #include "platform/ScopedOutputGuard.h"
+#include "platform/StringByteSource.h"
 #include "platform/VbString.h"
 
 namespace pellorin {
@@ -17,26 +18,12 @@ bool IsAbsolute(const std::string& key) {
     return (!key.empty() && key[0] == '/') || (key.size() >= 2 && key[1] == ':');
 }
 
-class StringSource : public ByteSource {
-public:
-    explicit StringSource(std::string contents) : contents_(std::move(contents)) {}
-    std::size_t Read(char* buffer, std::size_t capacity) override {
-        const std::size_t count = std::min(capacity, contents_.size() - next_);
-        std::memcpy(buffer, contents_.data() + next_, count);
-        next_ += count;
-        return count;
-    }
-    std::int64_t Length() const override { return static_cast<std::int64_t>(contents_.size()); }
-
-private:
-    std::string contents_;
-    std::size_t next_ = 0;
-};
-
 class MemoryReader : public TextReader {
 public:
     MemoryReader(MemoryFileSystem& fs, std::string key, std::string contents)
-        : fs_(fs), key_(key), lines_(std::make_unique<StringSource>(std::move(contents)), key) {}
+        : fs_(fs),
+          key_(key),
+          lines_(std::make_unique<StringByteSource>(std::make_shared<const std::string>(std::move(contents))), key) {}
     bool AtEnd() override { return lines_.AtEnd(); }
     void ReadLine(std::string& line) override {
         fs_.Check(FileOperation::ReadLine, key_);
@@ -129,9 +116,13 @@ void MemoryFileSystem::Check(FileOperation operation, const std::string& path) {
     }
 }
 
-std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) {
+std::string MemoryFileSystem::ReadBytes(const std::string& path) {
     const std::string key = Key(path);
     Check(FileOperation::OpenRead, key);
+    return Find(key)->second;
+}
+
+std::map<std::string, std::string>::const_iterator MemoryFileSystem::Find(const std::string& key) const {
     auto found = files_.find(key);
     if (found == files_.end()) {
         for (auto it = files_.begin(); it != files_.end(); ++it) {
@@ -145,6 +136,13 @@ std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) 
         if (IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathFileAccessError, key);
         throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
     }
+    return found;
+}
+
+std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) {
+    const std::string key = Key(path);
+    Check(FileOperation::OpenRead, key);
+    const auto found = Find(key);
     return std::make_unique<MemoryReader>(*this, found->first, found->second);
 }
 

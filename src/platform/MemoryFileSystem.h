@@ -38,6 +38,7 @@ public:
     void Store(const std::string& key, const std::string& contents) { files_[key] = contents; }
 
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
+    std::string ReadBytes(const std::string& path) override;
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override { return HasDirectory(path); }
@@ -57,6 +58,8 @@ private:
     };
 
     std::string Key(const std::string& path) const;
+    // The file stored under `key`, or else under a key equal to it but for letter case.
+    std::map<std::string, std::string>::const_iterator Find(const std::string& key) const;
     bool IsDirectoryKey(const std::string& key) const;
     bool ParentExists(const std::string& key) const;
     // Throws unless `key` lies beneath the guarded directory, while one is guarded.

@@ -59,13 +59,35 @@ OutputTree::Place PosixFileSystem::PlaceOf(const std::string& native) const {
     return {std::move(directory), native.substr(parent.size() + 1)};
 }
 
-std::unique_ptr<TextReader> PosixFileSystem::OpenRead(const std::string& path) {
-    const std::string native = listings_.Resolve(Native(path));
+std::unique_ptr<ByteSource> PosixFileSystem::OpenBytes(const std::string& path, std::string& native) {
+    native = listings_.Resolve(Native(path));
     // Without blocking, so that opening a FIFO returns at once and is then refused.
     FileDescriptor fd(open(native.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.Valid()) FailWithErrno(errno, native);
-    auto source = std::make_unique<PosixByteSource>(std::move(fd), native);
+    return std::make_unique<PosixByteSource>(std::move(fd), native);
+}
+
+std::unique_ptr<TextReader> PosixFileSystem::OpenRead(const std::string& path) {
+    std::string native;
+    auto source = OpenBytes(path, native);
     return std::make_unique<BufferedTextReader>(std::move(source), native);
+}
+
+std::string PosixFileSystem::ReadBytes(const std::string& path) {
+    std::string native;
+    const auto source = OpenBytes(path, native);
+    std::string bytes(static_cast<std::size_t>(source->Length()), '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const std::size_t got = source->Read(bytes.data() + filled, bytes.size() - filled);
+        if (got == 0) break;
+        filled += got;
+    }
+    bytes.resize(filled);
+    // A file that grew since it was measured is read to its end all the same.
+    char more[65536];
+    for (std::size_t got; (got = source->Read(more, sizeof more)) > 0;) bytes.append(more, got);
+    return bytes;
 }
 
 std::unique_ptr<TextWriter> PosixFileSystem::OpenWrite(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/BufferedTextReader.h"
 #include "platform/DirectoryListings.h"
 #include "platform/FileSystem.h"
 #include "platform/OutputTree.h"
@@ -17,6 +18,7 @@ class PosixFileSystem : public FileSystem {
 public:
     PosixFileSystem();
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
+    std::string ReadBytes(const std::string& path) override;
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
@@ -29,6 +31,8 @@ public:
 
 private:
     std::string Native(const std::string& path) const;
+    // The file found for reading, checked to be a regular file; `native` gets its path.
+    std::unique_ptr<ByteSource> OpenBytes(const std::string& path, std::string& native);
     // Where a file is made or removed: beneath the guarded directory while a run holds one.
     OutputTree::Place PlaceOf(const std::string& native) const;
 

@@ -66,6 +66,19 @@ std::string UCase(std::string_view text) {
     return out;
 }
 
+bool ContainsIgnoringCase(std::string_view text, std::string_view lowerFind) {
+    if (lowerFind.empty()) return true;
+    const char first = lowerFind[0];
+    const char other = Upper(first);
+    for (size_t at = 0; at + lowerFind.size() <= text.size(); ++at) {
+        if (text[at] != first && text[at] != other) continue;
+        size_t k = 1;
+        while (k < lowerFind.size() && Lower(text[at + k]) == lowerFind[k]) ++k;
+        if (k == lowerFind.size()) return true;
+    }
+    return false;
+}
+
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {

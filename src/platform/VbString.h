@@ -25,6 +25,8 @@ std::string LCase(std::string_view text);
 std::string UCase(std::string_view text);
 void LCaseInPlace(std::string& text);
 bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// Whether `text` holds `lowerFind` (given in lower case) in any letter case.
+bool ContainsIgnoringCase(std::string_view text, std::string_view lowerFind);
 
 // A number with a space before it when it is not negative: Str(3) is " 3".
 std::string Str(long number);

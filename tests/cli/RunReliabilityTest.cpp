@@ -72,7 +72,7 @@ TEST_F(RunReliability, LinksPlantedInTheOutputDirectoryLeadNothingOutside) {
     EXPECT_FALSE(fs::is_symlink(out + "/x1.htm"));
     EXPECT_EQ(ReadBytes(out + "/x1.htm").rfind("<HTML>", 0), 0u);
     EXPECT_EQ(result.status, kStepsFailed);
-    EXPECT_NE(result.out.find("FORMS\\ABOUT.FRM (Phase 2...): refused: a symbolic link below the output directory is "
+    EXPECT_NE(result.out.find("FORMS\\ABOUT.FRM (Phase 3...): refused: a symbolic link below the output directory is "
                               "not followed (" + out + "/forms)"),
               std::string::npos)
         << result.out;

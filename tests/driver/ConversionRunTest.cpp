@@ -150,19 +150,22 @@ TEST_F(ConversionRun, EveryPassShowsItsStatusInTurn) {
 TEST_F(ConversionRun, AFailedPassEndsThatFileOnlyAndIsReported) {
     AddProject("C:\\VB\\", "P.VBP");
     t.fs.AddDirectory("C:\\OUT");
-    t.fs.Fail(FileOperation::WriteLine, "C:\\OUT\\FORM1.TMP", 3);
+    t.fs.Fail(FileOperation::WriteLine, "C:\\OUT\\FORM1.HTM", 3);
     const RunOutcome outcome = Run("C:\\VB\\P.VBP", "C:\\OUT");
     ASSERT_EQ(outcome.log.Failures().size(), 1u);
-    EXPECT_EQ(outcome.log.Failures()[0].where, "FORM1.FRM (Phase 2...)");
-    EXPECT_EQ(outcome.log.Failures()[0].reason, "Device I/O error (C:/OUT/FORM1.TMP)");
-    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\FORM1.HTM").has_value()) << "the later passes did not run";
-    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\1.HTM").has_value());
+    EXPECT_EQ(outcome.log.Failures()[0].where, "FORM1.FRM (Phase 3...)");
+    EXPECT_EQ(outcome.log.Failures()[0].reason, "Device I/O error (C:/OUT/FORM1.HTM)");
+    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\FORM1.HTM").has_value()) << "no page is left cut off";
+    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\1.HTM").has_value()) << "the later passes did not run";
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\2.HTM").has_value()) << "the next form is converted";
     EXPECT_TRUE(t.fs.Contents("C:\\OUT\\1_MOD.HTM").has_value());
-    EXPECT_FALSE(t.fs.Contents("C:\\OUT\\FORM1.TMP").has_value()) << "the partial listing is deleted";
+    EXPECT_TRUE(t.File("C:\\OUT\\X2.HTM").find("FORM1.FRM</A><BR>\r\n........<A HREF=\"///c:\\out\\1_mod.htm#ShowHelp\"") !=
+                std::string::npos)
+        << "what the file called was recorded before its page failed";
+    for (const std::string& file : Files()) EXPECT_EQ(file.find(".TMP"), std::string::npos) << file;
     EXPECT_EQ(t.display.boxes.back().text,
               "Conversion completed !!\r\rElapsed time is 0:00:00\r\rPoint your browser to the file C:\\OUT\\0.htm to "
-              "view your code\r\r1 step failed:\rFORM1.FRM (Phase 2...): Device I/O error (C:/OUT/FORM1.TMP)");
+              "view your code\r\r1 step failed:\rFORM1.FRM (Phase 3...): Device I/O error (C:/OUT/FORM1.HTM)");
 }
 
 TEST_F(ConversionRun, AListingDirectoryThatCannotBeMadeStopsThatFormOnly) {
@@ -182,8 +185,8 @@ TEST_F(ConversionRun, AMissingOutputDirectoryIsReportedNotCalledASuccess) {
     ASSERT_TRUE(outcome.started);
     std::vector<std::string> where;
     for (const StepFailure& failure : outcome.log.Failures()) where.push_back(failure.where);
-    EXPECT_EQ(where, (std::vector<std::string>{"FORM1.FRM (Phase 2...)", "FORMS\\MAIN.FRM (Phase 2...)",
-                                               "writing the cross-reference pages", "UTIL.BAS (Phase 2...)"}));
+    EXPECT_EQ(where, (std::vector<std::string>{"FORM1.FRM (Phase 3...)", "FORMS\\MAIN.FRM (Phase 3...)",
+                                               "writing the cross-reference pages", "UTIL.BAS (Phase 3...)"}));
     EXPECT_NE(t.display.boxes.back().text.find("\r\r4 steps failed:\r"), std::string::npos);
 }
 

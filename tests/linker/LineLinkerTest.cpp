@@ -43,7 +43,8 @@ protected:
 
 TEST_P(LineSteps, LinkALine) {
     const LinkCase& c = GetParam();
-    LineLinker linker(ctx, local);
+    const ProjectNames names(ctx);
+    LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
     linker.Link(EscapeHtml(c.source), out, record);
@@ -159,7 +160,8 @@ TEST(LineStepsEdges, AnEmptyFunctionNameIsFoundAtTheStartOfEveryLine) {
     ctx.Initialise();
     LocalProcedures local;
     local.functions = {"Total", ""};
-    LineLinker linker(ctx, local);
+    const ProjectNames names(ctx);
+    LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
     linker.Link("x = Total(1)", out, record);
@@ -176,7 +178,8 @@ TEST(LineStepsEdges, TheFirstFunctionInListOrderDecidesNotTheFirstInTheLine) {
     ctx.Initialise();
     LocalProcedures local;
     local.functions = {"Later", "Early"};
-    LineLinker linker(ctx, local);
+    const ProjectNames names(ctx);
+    LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
     linker.Link("x = Early(1) + Later(2)", out, record);

@@ -1,4 +1,4 @@
-#include "linker/CallRecorder.h"
+#include "linker/FileRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,15 @@ LineRecord Call(const std::string& name, int module = 0, int sub = 0, int functi
 
 class Recording : public ::testing::Test {
 protected:
-    Recording() {
-        ctx.Initialise();
-        ctx.FileKind = "FRM";
-    }
+    Recording() { ctx.Initialise(); }
     ConversionContext ctx;
 };
 
 TEST_F(Recording, EachDistinctNameIsRecordedOnceInTheOrderFirstMet) {
-    ctx.FileIndex = 4;
-    CallRecorder recorder(ctx);
-    for (const char* name : {"DoSomething", "ShowHelp", "DoSomething", "dosomething"}) recorder.Record(Call(name));
-    EXPECT_EQ(recorder.CallCount(), 3);
+    FileRecords records;
+    for (const char* name : {"DoSomething", "ShowHelp", "DoSomething", "dosomething"}) records.Record(Call(name));
+    records.ApplyTo(ctx, 4, true);
+    EXPECT_EQ(records.Calls().size(), 3u);
     EXPECT_EQ(ctx.CallNames[1][4], "DoSomething");
     EXPECT_EQ(ctx.CallNames[2][4], "ShowHelp");
     EXPECT_EQ(ctx.CallNames[3][4], "dosomething");
@@ -37,14 +34,14 @@ TEST_F(Recording, EachDistinctNameIsRecordedOnceInTheOrderFirstMet) {
 
 TEST_F(Recording, AFormIsRecordedOncePerProcedureAndOnlyWhileFormsAreConverted) {
     for (int form : {1, 3}) {
-        ctx.FileIndex = static_cast<std::int16_t>(form);
-        CallRecorder recorder(ctx);
-        for (int i = 0; i < 10; ++i) recorder.Record(Call("ShowHelp", 2, 1, 0));
-        recorder.Record(Call("GetValue", 2, 0, 5));
+        FileRecords records;
+        for (int i = 0; i < 10; ++i) records.Record(Call("ShowHelp", 2, 1, 0));
+        records.Record(Call("GetValue", 2, 0, 5));
+        records.ApplyTo(ctx, form, true);
     }
-    ctx.FileKind = "MOD";
-    ctx.FileIndex = 2;
-    CallRecorder(ctx).Record(Call("ShowHelp", 2, 1, 0));
+    FileRecords module;
+    module.Record(Call("ShowHelp", 2, 1, 0));
+    module.ApplyTo(ctx, 2, false);
     EXPECT_EQ(ctx.SubRefNext[1], 3);
     EXPECT_EQ(ctx.SubRefForms[1][1], 1);
     EXPECT_EQ(ctx.SubRefForms[2][1], 3);
@@ -53,19 +50,22 @@ TEST_F(Recording, AFormIsRecordedOncePerProcedureAndOnlyWhileFormsAreConverted) 
 }
 
 TEST_F(Recording, NothingIsRecordedBeyondTheTables) {
-    ctx.FileIndex = 101;
-    CallRecorder(ctx).Record(Call("Beyond"));
+    FileRecords beyond;
+    beyond.Record(Call("Beyond"));
+    beyond.ApplyTo(ctx, 101, true);
     EXPECT_EQ(ctx.CallNames[1][100], "");
 
-    ctx.FileIndex = 1;
-    CallRecorder recorder(ctx);
-    for (int i = 1; i <= 101; ++i) recorder.Record(Call("P" + std::to_string(i)));
-    EXPECT_EQ(recorder.CallCount(), 100);
+    FileRecords many;
+    for (int i = 1; i <= 101; ++i) many.Record(Call("P" + std::to_string(i)));
+    many.Record(Call("P1"));
+    many.ApplyTo(ctx, 1, true);
+    EXPECT_EQ(many.Calls().size(), 100u);
     EXPECT_EQ(ctx.CallNames[100][1], "P100");
 
     for (int form = 1; form <= 101; ++form) {
-        ctx.FileIndex = static_cast<std::int16_t>(form);
-        CallRecorder(ctx).Record(Call("", 0, 7, 0));
+        FileRecords records;
+        records.Record(Call("", 0, 7, 0));
+        records.ApplyTo(ctx, form, true);
     }
     EXPECT_EQ(ctx.SubRefNext[7], 101);
     EXPECT_EQ(ctx.SubRefForms[100][7], 100);

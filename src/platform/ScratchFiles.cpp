@@ -1,0 +1,95 @@
+#include "platform/ScratchFiles.h"
+
+#include "platform/BufferedTextReader.h"
+#include "platform/StringByteSource.h"
+#include "platform/VbString.h"
+
+namespace pellorin {
+
+namespace {
+
+std::unique_ptr<TextReader> ReaderOf(std::shared_ptr<const std::string> bytes, const std::string& path) {
+    return std::make_unique<BufferedTextReader>(std::make_unique<StringByteSource>(std::move(bytes)), path);
+}
+
+// Gathers a held file in memory; when it outgrows the room left, it goes on to the disk with
+// what it had gathered.
+class HeldWriter : public TextWriter {
+public:
+    HeldWriter(ScratchFiles& files, std::string path) : files_(files), path_(std::move(path)) {}
+    void Write(std::string_view piece) override {
+        if (!disk_ && text_.size() + piece.size() > files_.Room()) {
+            disk_ = files_.Disk().OpenWrite(path_);
+            disk_->Write(text_);
+            text_.clear();
+            text_.shrink_to_fit();
+        }
+        if (disk_) {
+            disk_->Write(piece);
+        } else {
+            text_.append(piece);
+        }
+    }
+    void EndLine() override { Write("\r\n"); }
+    void Close() override {
+        if (disk_) {
+            disk_->Close();
+            files_.WentToDisk(path_);
+        } else {
+            files_.Keep(path_, std::make_shared<const std::string>(std::move(text_)));
+        }
+    }
+
+private:
+    ScratchFiles& files_;
+    std::string path_;
+    std::string text_;
+    std::unique_ptr<TextWriter> disk_;
+};
+
+}  // namespace
+
+void ScratchFiles::CacheSource(const std::string& path) { sources_.emplace(vb::LCase(path), nullptr); }
+
+void ScratchFiles::KeepInMemory(const std::string& path) { held_.emplace(path, Held{}); }
+
+void ScratchFiles::WriteToDisk(const std::string& path) {
+    const auto found = held_.find(path);
+    if (found == held_.end()) return;
+    if (found->second.bytes) used_ -= found->second.bytes->size();
+    held_.erase(found);
+}
+
+void ScratchFiles::Keep(const std::string& path, std::shared_ptr<const std::string> bytes) {
+    Held& held = held_[path];
+    if (held.bytes) used_ -= held.bytes->size();
+    used_ += bytes->size();
+    held = {std::move(bytes), false};
+}
+
+void ScratchFiles::WentToDisk(const std::string& path) {
+    Held& held = held_[path];
+    if (held.bytes) used_ -= held.bytes->size();
+    held = {nullptr, true};
+}
+
+std::unique_ptr<TextReader> ScratchFiles::OpenRead(const std::string& path) {
+    if (const auto held = held_.find(path); held != held_.end() && held->second.bytes) {
+        return ReaderOf(held->second.bytes, path);
+    }
+    const auto source = sources_.find(vb::LCase(path));
+    if (source == sources_.end()) return disk_.OpenRead(path);
+    if (source->second) return ReaderOf(source->second, path);
+    auto reader = disk_.OpenRead(path);
+    if (reader->Length() < 0 || static_cast<std::size_t>(reader->Length()) > Room()) return reader;
+    source->second = std::make_shared<const std::string>(disk_.ReadBytes(path));
+    used_ += source->second->size();
+    return ReaderOf(source->second, path);
+}
+
+std::unique_ptr<TextWriter> ScratchFiles::OpenWrite(const std::string& path) {
+    if (held_.count(path) == 0) return disk_.OpenWrite(path);
+    return std::make_unique<HeldWriter>(*this, path);
+}
+
+}  // namespace pellorin

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace pellorin {
+
+// Runs work(index, worker) for every index below `count` on `workers` threads (worker counting
+// from 0), and merge(index) on the calling thread in index order, each as soon as its work and
+// every merge before it are done. Work runs at most two indexes a worker ahead of the merges,
+// so that what waits to be merged stays bounded. With one worker everything runs on the calling
+// thread, one index after the other, work then merge.
+void RunInOrder(int workers, std::size_t count, const std::function<void(std::size_t, int)>& work,
+                const std::function<void(std::size_t)>& merge);
+
+// The number of workers that "as many as the machine has cores" means.
+int CoreCount();
+
+}  // namespace pellorin

@@ -232,8 +232,9 @@ private:
     }
 
     void Bracketed() {
-        const std::size_t close = line_.find(']', at_ + 1);
-        const std::size_t end = close == std::string_view::npos ? line_.size() : close + 1;
+        std::size_t end = at_ + 1;
+        while (end < line_.size() && line_[end] != ']') Skip(end);
+        if (end < line_.size()) ++end;
         Add(at_, end - at_, TokenKind::Identifier);
         at_ = end;
     }

@@ -50,6 +50,18 @@ ProjectModel ScopeProject() {
                                   "    With Form1: .Caption = \"z\": End With",
                                   "    MsgBox \"Total\" ' Total",
                                   "End Sub",
+                                  "Public Type Rec",
+                                  "    Name As String * Limit",
+                                  "    Order As clsOrder",
+                                  "End Type",
+                                  "Public gArr() As Long",
+                                  "Public Sub More(r As Rec)",
+                                  "    ReDim gArr(Limit)",
+                                  "    EnumWindows AddressOf Twice, 0",
+                                  "    Total a:=1",
+                                  "    On Error GoTo Fail",
+                                  "Fail:",
+                                  "End Sub",
                               }));
     fs.AddFile("/p/Mod2.bas", FileOf({
                                   "Attribute VB_Name = \"Mod2\"",
@@ -166,7 +178,16 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"InsideAComment", "Mod1", "MsgBox \"Total\"", "Total", 1, "-"},
         UseCase{"RaiseEventNamesTheEvent", "clsOrder", "RaiseEvent Changed", "Changed", 0, "clsOrder.Changed"},
         UseCase{"WithEventsVariableType", "Form1", "Private WithEvents mOrder", "clsOrder", 0, "clsOrder"},
-        UseCase{"DefinitionIsNoUse", "Mod1", "Public Function Total", "Total", 0, "-"}),
+        UseCase{"DefinitionIsNoUse", "Mod1", "Public Function Total", "Total", 0, "-"},
+        UseCase{"TypeFieldIsNoUse", "Mod1", "Name As String * Limit", "Name", 0, "-"},
+        UseCase{"ConstantInAFixedString", "Mod1", "Name As String * Limit", "Limit", 0, "Mod1.Limit"},
+        UseCase{"ClassAsFieldType", "Mod1", "Order As clsOrder", "clsOrder", 0, "clsOrder"},
+        UseCase{"TypeAsParameterType", "Mod1", "Public Sub More(r As Rec)", "Rec", 0, "Mod1.Rec"},
+        UseCase{"ReDimOfAModuleArray", "Mod1", "ReDim gArr(Limit)", "gArr", 0, "Mod1.gArr"},
+        UseCase{"AddressOf", "Mod1", "AddressOf Twice", "Twice", 0, "Mod1.Twice"},
+        UseCase{"CallWithANamedArgument", "Mod1", "Total a:=1", "Total", 0, "Mod1.Total"},
+        UseCase{"NamedArgumentIsNoUse", "Mod1", "Total a:=1", "a", 0, "-"},
+        UseCase{"LabelIsNoUse", "Mod1", "GoTo Fail", "Fail", 0, "-"}),
     [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
 struct TagCase {

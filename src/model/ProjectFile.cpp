@@ -55,7 +55,7 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 
 bool StartsWithProjectMark(std::string_view value) { return value.size() >= 3 && value.substr(0, 3) == "*\\A"; }
 
-ProjectReference ReadReference(std::string_view value) {
+ProjectReference ReadReference(std::string_view value, bool component) {
     ProjectReference reference;
     reference.text = std::string(value);
     if (StartsWithProjectMark(value)) {
@@ -63,30 +63,18 @@ ProjectReference ReadReference(std::string_view value) {
         reference.path = std::string(value.substr(3));
         return reference;
     }
-    const std::vector<std::string_view> parts = Split(value, '#');
-    const std::string_view id = parts[0];
-    const std::size_t brace = id.find('{');
-    if (brace != std::string_view::npos) reference.guid = std::string(id.substr(brace));
+    const std::size_t semicolon = component ? value.find(';') : std::string_view::npos;
+    const std::vector<std::string_view> parts = Split(Trim(value.substr(0, semicolon)), '#');
+    const std::size_t brace = parts[0].find('{');
+    if (brace != std::string_view::npos) reference.guid = std::string(parts[0].substr(brace));
     if (parts.size() > 1) reference.version = std::string(parts[1]);
+    if (component) {
+        if (semicolon != std::string_view::npos) reference.path = std::string(Trim(value.substr(semicolon + 1)));
+        return reference;
+    }
     if (parts.size() > 3) reference.path = std::string(parts[3]);
     if (parts.size() > 4) reference.description = std::string(parts[4]);
     return reference;
-}
-
-ProjectComponent ReadComponent(std::string_view value) {
-    ProjectComponent component;
-    component.text = std::string(value);
-    if (StartsWithProjectMark(value)) {
-        component.isProject = true;
-        component.file = std::string(value.substr(3));
-        return component;
-    }
-    const std::size_t semicolon = value.find(';');
-    const std::vector<std::string_view> parts = Split(Trim(value.substr(0, semicolon)), '#');
-    component.guid = std::string(parts[0]);
-    if (parts.size() > 1) component.version = std::string(parts[1]);
-    if (semicolon != std::string_view::npos) component.file = std::string(Trim(value.substr(semicolon + 1)));
-    return component;
 }
 
 bool IsVbpFormat(const SourceText& text) {
@@ -126,9 +114,9 @@ private:
         project_.settings.push_back({section_, std::string(key), std::string(value)});
         if (!section_.empty()) return;
         if (EqualsIgnoringAsciiCase(key, "Reference")) {
-            project_.references.push_back(ReadReference(value));
+            project_.references.push_back(ReadReference(value, false));
         } else if (EqualsIgnoringAsciiCase(key, "Object")) {
-            project_.components.push_back(ReadComponent(value));
+            project_.components.push_back(ReadReference(value, true));
         } else if (project_.format == ProjectFormat::Vbp) {
             if (const EntryKey* entry = EntryKeyNamed(key)) Entry(number, *entry, value);
         }
@@ -142,9 +130,9 @@ private:
         } else if (EndsWithIgnoringCase(line, ".BAS") || EndsWithIgnoringCase(line, ".TXT")) {
             project_.entries.push_back({EntryKind::Module, {}, std::string(line), line32});
         } else if (EndsWithIgnoringCase(line, ".VBX")) {
-            ProjectComponent component;
+            ProjectReference component;
             component.text = std::string(line);
-            component.file = std::string(line);
+            component.path = std::string(line);
             project_.components.push_back(std::move(component));
         }
     }

@@ -23,23 +23,15 @@ struct ProjectEntry {
 };
 
 // A Reference= line: a type library (*\G{GUID}#version#lcid#path#description) or another
-// project (*\Apath).
+// project (*\Apath); or an Object= line: a component ({GUID}#version#lcid; FILE.OCX), a VB3
+// .VBX line, or a user control project of the same group (*\Apath).
 struct ProjectReference {
     std::string text;  // as written
     std::string guid;
     std::string version;
-    std::string path;
+    std::string path;  // the library's or the project's path; a component's file
     std::string description;
     bool isProject = false;
-};
-
-// An Object= line (a component: {GUID}#version#lcid; FILE.OCX) or a VB3 .VBX line.
-struct ProjectComponent {
-    std::string text;
-    std::string guid;
-    std::string version;
-    std::string file;
-    bool isProject = false;  // *\Apath: a user control project of the same group
 };
 
 struct ProjectSetting {
@@ -57,7 +49,7 @@ struct ProjectFile {
     ProjectFormat format = ProjectFormat::Vbp;
     std::vector<ProjectEntry> entries;
     std::vector<ProjectReference> references;
-    std::vector<ProjectComponent> components;
+    std::vector<ProjectReference> components;
     std::vector<ProjectSetting> settings;  // every Key=Value line, in order
 
     // The value of the first Key= line before any [Section], without quotes; empty when absent.

@@ -147,10 +147,8 @@ struct KnownHandler {
 class ExampleHandlers : public ::testing::TestWithParam<KnownHandler> {};
 
 TEST_P(ExampleHandlers, AreBound) {
-    const ProjectModel& model = Example("vb4/Orders.vbp");
-    const SymbolId procedure = testing::SymbolNamed(model, GetParam().file, GetParam().procedure);
-    ASSERT_NE(procedure, kNoSymbol);
-    EXPECT_EQ(testing::Describe(model, model.symbols[procedure].handles), GetParam().handles);
+    EXPECT_EQ(testing::HandledBy(Example("vb4/Orders.vbp"), GetParam().file, GetParam().procedure),
+              GetParam().handles);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -41,6 +41,12 @@ std::string Describe(const ProjectModel& model, SymbolId symbol) {
     return file.vbName + "." + model.symbols[symbol].name;
 }
 
+std::string HandledBy(const ProjectModel& model, std::string_view vbName, std::string_view procedure) {
+    const SymbolId symbol = SymbolNamed(model, vbName, procedure);
+    if (symbol == kNoSymbol) return "no procedure " + std::string(procedure);
+    return Describe(model, model.symbols[symbol].handles);
+}
+
 const Reference* ReferenceAt(const ProjectModel& model, std::string_view vbName, std::string_view lineText,
                              std::string_view word, int occurrence) {
     const SourceFile* file = FileNamed(model, vbName);

@@ -20,6 +20,9 @@ std::string LinkAt(const ProjectModel& model, std::string_view vbName, std::stri
 const Reference* ReferenceAt(const ProjectModel& model, std::string_view vbName, std::string_view lineText,
                              std::string_view word, int occurrence = 0);
 
+// Describe() of what the procedure `procedure` of the file named `vbName` handles the events of.
+std::string HandledBy(const ProjectModel& model, std::string_view vbName, std::string_view procedure);
+
 const SourceFile* FileNamed(const ProjectModel& model, std::string_view vbName);
 // The symbol of this name in the file named `vbName`, or kNoSymbol.
 SymbolId SymbolNamed(const ProjectModel& model, std::string_view vbName, std::string_view name);

@@ -99,13 +99,13 @@ TEST(ProjectSettings, ReferencesAndComponents) {
     EXPECT_EQ(project.references[1].path, "..\\Dll\\Dll.vbp");
     ASSERT_EQ(project.components.size(), 1u);
     EXPECT_EQ(project.components[0].guid, "{6B7E6392-850A-101B-AFC0-4210102A8DA7}");
-    EXPECT_EQ(project.components[0].file, "COMCTL32.OCX");
+    EXPECT_EQ(project.components[0].path, "COMCTL32.OCX");
 }
 
 TEST(ProjectSettings, Vb3CustomControlsAreComponents) {
     const ProjectFile project = ParseProjectFile(TextOf({"A.FRM", "C:\\WINDOWS\\SYSTEM\\GRID.VBX"}));
     ASSERT_EQ(project.components.size(), 1u);
-    EXPECT_EQ(project.components[0].file, "C:\\WINDOWS\\SYSTEM\\GRID.VBX");
+    EXPECT_EQ(project.components[0].path, "C:\\WINDOWS\\SYSTEM\\GRID.VBX");
 }
 
 TEST(GroupFile, ListsItsProjectsAndTheStartupOne) {

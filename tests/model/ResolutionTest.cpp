@@ -237,9 +237,7 @@ struct HandlerCase {
 class EventProcedures : public ::testing::TestWithParam<HandlerCase> {};
 
 TEST_P(EventProcedures, AreBoundToWhatRaisesThem) {
-    const SymbolId procedure = testing::SymbolNamed(Model(), GetParam().file, GetParam().procedure);
-    ASSERT_NE(procedure, kNoSymbol);
-    EXPECT_EQ(testing::Describe(Model(), Model().symbols[procedure].handles), GetParam().handles);
+    EXPECT_EQ(testing::HandledBy(Model(), GetParam().file, GetParam().procedure), GetParam().handles);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -170,6 +170,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
         model.problems.push_back({projectPath, ErrorText(error.Code())});
         return model;
     }
+    model.projectFileRead = true;
     model.project = ParseProjectFile(projectText);
     const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
     const std::vector<ProjectEntry>& entries = model.project.entries;

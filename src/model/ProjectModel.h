@@ -22,6 +22,7 @@ struct Problem {
 // define and every use of one in their code.
 struct ProjectModel {
     std::string projectPath;  // as given
+    bool projectFileRead = false;
     ProjectFile project;
     std::string codePage;  // what files that are not UTF-8 are decoded from
     bool codePageDetected = false;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <thread>
 
+#include "model/GroupModel.h"
 #include "model/ModelProbe.h"
 #include "model/ModelTestText.h"
 #include "model/ProjectModel.h"
@@ -72,6 +73,7 @@ TEST(ProjectModel, AMissingProjectFileIsAProblem) {
     const ProjectModel model = BuildProjectModel(fs, "/p/none.vbp");
     EXPECT_EQ(Problems(model), (std::vector<std::string>{"/p/none.vbp: Path not found"}));
     EXPECT_TRUE(model.files.empty());
+    EXPECT_FALSE(model.projectFileRead);
 }
 
 // "订单" (order) in GBK, and the same name as a UTF-8 disk holds it.
@@ -208,6 +210,25 @@ TEST(ProjectModel, StringLiteralsAndLineKindsAreKept) {
     EXPECT_EQ(file.source.KindOf(5), LineKind::Blank);
     EXPECT_EQ(file.source.KindOf(6), LineKind::Comment);
     EXPECT_EQ(file.source.KindOf(7), LineKind::Code);
+}
+
+TEST(GroupModel, ReadsEveryMemberProject) {
+    MemoryFileSystem fs;
+    fs.AddFile("/g/All.vbg", FileOf({"VBGROUP 5.0", "StartupProject=Exe\\Exe.vbp", "Project=Dll\\Dll.vbp",
+                                     "Project=Gone\\Gone.vbp"}));
+    fs.AddFile("/g/Exe/Exe.vbp", FileOf({"Name=\"Exe\"", "Module=M; m.bas", "Reference=*\\A..\\Dll\\Dll.vbp"}));
+    fs.AddFile("/g/Exe/m.bas", FileOf({"Attribute VB_Name = \"M\""}));
+    fs.AddFile("/g/Dll/Dll.vbp", FileOf({"Name=\"Dll\"", "Type=OleDll", "Class=C; c.cls"}));
+    fs.AddFile("/g/Dll/c.cls", FileOf({"Attribute VB_Name = \"C\""}));
+    ASSERT_TRUE(IsGroupPath("/g/All.vbg"));
+    const GroupModel group = BuildGroupModel(fs, "/g/All.vbg");
+    ASSERT_EQ(group.projects.size(), 2u);
+    EXPECT_EQ(group.projects[0].Name(), "Exe");
+    EXPECT_EQ(group.projects[1].Name(), "Dll");
+    EXPECT_EQ(group.group.startup, 0u);
+    EXPECT_TRUE(group.projects[0].project.references[0].isProject);
+    ASSERT_EQ(group.problems.size(), 1u);
+    EXPECT_EQ(group.problems[0].file, "Gone\\Gone.vbp");
 }
 
 // Every symbol and use as text, to compare two models.

@@ -38,7 +38,8 @@ void ProjectTables::Build(const std::vector<SourceFile>& files, const std::vecto
             const Symbol& symbol = symbols[id];
             const std::string key = NameKey(symbol.name);
             if (symbol.kind == SymbolKind::EnumMember) enumMembers_[key].push_back(id);
-            if (!symbol.IsPublic()) continue;
+            // A name defined twice in one file (in the branches of an #If) is one definition.
+            if (!symbol.IsPublic() || file.Member(key) != id) continue;
             const bool fileLevel = symbol.scope == file.symbol;
             if (symbol.kind == SymbolKind::EnumMember) {
                 globals_[key].push_back(id);

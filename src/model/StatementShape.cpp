@@ -88,7 +88,7 @@ private:
     // A field of a Type ("Name As String") or a member of an Enum ("Red = 1").
     StatementShape Member(StatementKind kind) {
         shape_.kind = kind;
-        shape_.symbolKind = SymbolKind::EnumMember;
+        shape_.symbolKind = kind == StatementKind::EnumMember ? SymbolKind::EnumMember : SymbolKind::Variable;
         if (s_.IsName(0)) shape_.names.push_back(0);
         return shape_;
     }

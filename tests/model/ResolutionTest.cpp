@@ -59,6 +59,7 @@ ProjectModel ScopeProject() {
                                   "    ReDim gArr(Limit)",
                                   "    EnumWindows AddressOf Twice, 0",
                                   "    Total a:=1",
+                                  "    c = Ticks",
                                   "    On Error GoTo Fail",
                                   "Fail:",
                                   "End Sub",
@@ -70,6 +71,11 @@ ProjectModel ScopeProject() {
                                   "Public Sub Twice()",
                                   "    Helper",
                                   "End Sub",
+                                  "#If Win32 Then",
+                                  "Declare Function Ticks Lib \"kernel32\" Alias \"GetTickCount\" () As Long",
+                                  "#Else",
+                                  "Declare Function Ticks Lib \"user\" Alias \"GetTickCount\" () As Long",
+                                  "#End If",
                               }));
     fs.AddFile("/p/Form1.frm", FileOf({
                                    "VERSION 5.00",
@@ -187,7 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"AddressOf", "Mod1", "AddressOf Twice", "Twice", 0, "Mod1.Twice"},
         UseCase{"CallWithANamedArgument", "Mod1", "Total a:=1", "Total", 0, "Mod1.Total"},
         UseCase{"NamedArgumentIsNoUse", "Mod1", "Total a:=1", "a", 0, "-"},
-        UseCase{"LabelIsNoUse", "Mod1", "GoTo Fail", "Fail", 0, "-"}),
+        UseCase{"LabelIsNoUse", "Mod1", "GoTo Fail", "Fail", 0, "-"},
+        UseCase{"DeclaredInBothBranchesOfAnIf", "Mod1", "c = Ticks", "Ticks", 0, "Mod2.Ticks"}),
     [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
 struct TagCase {

@@ -48,6 +48,7 @@ private:
         return id;
     }
 
+    // Scope 0 is the file's own symbol, always the first.
     Symbol Make(std::string_view name, SymbolKind kind, Visibility visibility, std::uint32_t line,
                 std::uint32_t column, SymbolId scope = 0) const {
         Symbol symbol;

@@ -1,0 +1,22 @@
+#include "model/CodeWalk.h"
+
+namespace pellorin::model {
+
+void WalkCode(const LexedSource& source, std::uint32_t headerLines,
+              const std::function<void(const Statement&, const StatementShape&, Block)>& visit) {
+    Block block = Block::Module;
+    ForEachStatement(source, headerLines, [&](const Statement& statement) {
+        const StatementShape shape = ShapeOf(statement, block);
+        visit(statement, shape, block);
+        switch (shape.kind) {
+        case StatementKind::ProcedureStart: block = Block::Procedure; break;
+        case StatementKind::TypeStart: block = Block::TypeBody; break;
+        case StatementKind::EnumStart: block = Block::EnumBody; break;
+        case StatementKind::ProcedureEnd:
+        case StatementKind::BlockEnd: block = Block::Module; break;
+        default: break;
+        }
+    });
+}
+
+}  // namespace pellorin::model

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "model/LexedSource.h"
+#include "model/StatementShape.h"
+
+namespace pellorin::model {
+
+// Calls `visit` with every statement of code after the header, its shape and the block it stands
+// in. Both the collection of definitions and the resolution of uses read the code this way, so
+// that they agree on what each statement declares.
+void WalkCode(const LexedSource& source, std::uint32_t headerLines,
+              const std::function<void(const Statement&, const StatementShape&, Block)>& visit);
+
+}  // namespace pellorin::model

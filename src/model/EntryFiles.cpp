@@ -1,0 +1,74 @@
+#include "model/EntryFiles.h"
+
+#include <unordered_set>
+
+#include "model/Names.h"
+#include "model/TextDecoding.h"
+#include "platform/PathText.h"
+#include "platform/RunTimeError.h"
+
+namespace pellorin::model {
+
+namespace {
+
+EntryRead Read(FileSystem& fs, const std::string& path) {
+    EntryRead read;
+    read.diskPath = path;
+    try {
+        SourceText text = ReadSourceText(fs, path);
+        if (text.HasByte('\0')) {
+            read.failure = "saved in binary format, not as text";
+        } else {
+            read.text = std::move(text);
+        }
+    } catch (const RunTimeError& error) {
+        switch (error.Code()) {
+        case ErrorCode::FileNotFound:
+        case ErrorCode::PathNotFound:
+            read.failure = "not found";
+            read.notFound = true;
+            break;
+        case ErrorCode::PathFileAccessError:
+            read.failure = fs.IsDirectory(path) ? "not a regular file" : ErrorText(error.Code());
+            break;
+        default: read.failure = ErrorText(error.Code());
+        }
+    }
+    return read;
+}
+
+void MarkRepeats(std::vector<EntryRead>& reads) {
+    std::unordered_set<std::string> seen;
+    for (EntryRead& read : reads) {
+        if (!read.text || seen.insert(LowerAscii(read.diskPath)).second) continue;
+        read.text.reset();
+        read.failure = "listed twice";
+    }
+}
+
+}  // namespace
+
+std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
+                                   const std::vector<ProjectEntry>& entries) {
+    std::vector<EntryRead> reads;
+    reads.reserve(entries.size());
+    for (const ProjectEntry& entry : entries) reads.push_back(Read(fs, AbsolutePath(entry.path, projectDirectory)));
+    MarkRepeats(reads);
+    return reads;
+}
+
+void RetryDecodedNames(FileSystem& fs, const std::string& projectDirectory, const std::vector<ProjectEntry>& entries,
+                       const std::string& codePage, std::vector<EntryRead>& reads) {
+    bool retried = false;
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        if (!reads[n].notFound || !HasHighBytes(entries[n].path)) continue;
+        EntryRead again = Read(fs, AbsolutePath(DecodeToUtf8(entries[n].path, codePage), projectDirectory));
+        if (again.text) {
+            reads[n] = std::move(again);
+            retried = true;
+        }
+    }
+    if (retried) MarkRepeats(reads);
+}
+
+}  // namespace pellorin::model

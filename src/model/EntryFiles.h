@@ -1,0 +1,33 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/ProjectFile.h"
+#include "model/SourceText.h"
+#include "platform/FileSystem.h"
+
+namespace pellorin::model {
+
+// How reading one entry of the project went.
+struct EntryRead {
+    std::optional<SourceText> text;
+    std::string diskPath;  // the path it was read from, or tried last
+    std::string failure;   // why it was not read
+    bool notFound = false;
+};
+
+// Reads every entry through `fs`, relative to `projectDirectory`, "\" and "/" alike (the file
+// system finds names in any letter case). A file that holds NUL bytes is in VB's binary format
+// and is not read; a directory is not a file; an entry naming a file already read is a repeat.
+std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
+                                   const std::vector<ProjectEntry>& entries);
+
+// Tries each entry that was not found and has bytes of 0x80 and above once more, with its name
+// decoded from `codePage` to UTF-8: projects written on Chinese or Japanese Windows name files in
+// GBK or Shift-JIS, which a UTF-8 disk holds under their decoded names.
+void RetryDecodedNames(FileSystem& fs, const std::string& projectDirectory, const std::vector<ProjectEntry>& entries,
+                       const std::string& codePage, std::vector<EntryRead>& reads);
+
+}  // namespace pellorin::model

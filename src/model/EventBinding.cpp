@@ -1,0 +1,51 @@
+#include "model/EventBinding.h"
+
+#include "model/Names.h"
+
+namespace pellorin::model {
+
+namespace {
+
+bool EndsWith(std::string_view text, std::string_view ending) {
+    return text.size() >= ending.size() && EqualsIgnoringAsciiCase(text.substr(text.size() - ending.size()), ending);
+}
+
+// The word event procedures of the file's own events begin with.
+std::string_view OwnEventPrefix(const SourceFile& file) {
+    switch (file.entry.kind) {
+    case EntryKind::Form:
+        return !file.header.objects.empty() && EndsWith(file.header.objects.front().type, "MDIForm") ? "mdiform"
+                                                                                                      : "form";
+    case EntryKind::Class: return "class";
+    case EntryKind::UserControl: return "usercontrol";
+    case EntryKind::PropertyPage: return "propertypage";
+    case EntryKind::UserDocument: return "userdocument";
+    default: return {};
+    }
+}
+
+SymbolId Source(const SourceFile& file, const std::vector<Symbol>& symbols, const std::string& prefix) {
+    if (prefix == OwnEventPrefix(file)) return file.symbol;
+    const SymbolId member = file.Member(prefix);
+    if (member == kNoSymbol) return kNoSymbol;
+    const Symbol& symbol = symbols[member];
+    return symbol.kind == SymbolKind::Control || symbol.withEvents ? member : kNoSymbol;
+}
+
+}  // namespace
+
+void BindEventProcedures(const SourceFile& file, std::vector<Symbol>& symbols) {
+    for (Symbol& symbol : symbols) {
+        if (symbol.kind != SymbolKind::Sub) continue;
+        const std::string key = NameKey(symbol.name);
+        for (std::size_t at = key.rfind('_'); at != std::string::npos && at > 0; at = key.rfind('_', at - 1)) {
+            const SymbolId source = Source(file, symbols, key.substr(0, at));
+            if (source != kNoSymbol) {
+                symbol.handles = source;
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace pellorin::model

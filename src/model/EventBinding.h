@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "model/SourceFile.h"
+
+namespace pellorin::model {
+
+// Binds each event procedure of `file` to what raises it, in `symbols` (ids within the file):
+// cmdOK_Click to the control cmdOK (a control array too), Form_Load, MDIForm_*, UserControl_*,
+// PropertyPage_*, UserDocument_* and Class_* to the file itself, and mConn_Connected to the
+// WithEvents variable mConn. A control whose name has an underscore wins over a shorter one.
+void BindEventProcedures(const SourceFile& file, std::vector<Symbol>& symbols);
+
+}  // namespace pellorin::model

@@ -1,0 +1,34 @@
+#include "model/GroupModel.h"
+
+#include "model/Names.h"
+#include "platform/PathText.h"
+#include "platform/RunTimeError.h"
+
+namespace pellorin::model {
+
+bool IsGroupPath(std::string_view path) {
+    return path.size() >= 4 && EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".vbg");
+}
+
+GroupModel BuildGroupModel(FileSystem& fs, const std::string& groupPath, const ModelOptions& options) {
+    GroupModel model;
+    model.groupPath = groupPath;
+    try {
+        model.group = ParseGroupFile(ReadSourceText(fs, groupPath));
+    } catch (const RunTimeError& error) {
+        model.problems.push_back({groupPath, ErrorText(error.Code())});
+        return model;
+    }
+    const std::string directory(ParentOf(AbsolutePath(groupPath, fs.CurrentDirectory())));
+    for (const std::string& member : model.group.projects) {
+        ProjectModel project = BuildProjectModel(fs, AbsolutePath(member, directory), options);
+        if (!project.projectFileRead) {
+            model.problems.push_back({member, project.problems.front().reason});
+            continue;
+        }
+        model.projects.push_back(std::move(project));
+    }
+    return model;
+}
+
+}  // namespace pellorin::model

@@ -1,0 +1,214 @@
+#include "model/ProjectModel.h"
+
+#include "model/CodePageDetection.h"
+#include "model/DesignerHeader.h"
+#include "model/EntryFiles.h"
+#include "model/FileDefinitions.h"
+#include "model/ImplementsBinding.h"
+#include "model/Names.h"
+#include "model/Resolver.h"
+#include "model/TextDecoding.h"
+#include "platform/PathText.h"
+#include "platform/RunTimeError.h"
+
+namespace pellorin::model {
+
+namespace {
+
+// The file name of `path` without its extension.
+std::string Stem(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
+    return std::string(path.substr(0, path.rfind('.')));
+}
+
+bool IsUtf8Text(const SourceText& text) {
+    bool high = false;
+    for (std::size_t n = 1; n <= text.LineCount(); ++n) {
+        const std::string_view line = text.Line(n);
+        if (!IsValidUtf8(line)) return false;
+        high = high || HasHighBytes(line);
+    }
+    return high;
+}
+
+void ChooseCodePage(ProjectModel& model, const ModelOptions& options, const SourceText& projectText,
+                    const std::vector<EntryRead>& reads) {
+    if (!options.codePage.empty()) {
+        const CodePage chosen = CodePageNamed(options.codePage);
+        if (CanDecodeFrom(chosen.name)) {
+            model.codePage = chosen.name;
+            return;
+        }
+        model.problems.push_back({model.projectPath, "unknown code page " + options.codePage});
+    }
+    CodePageDetector detector;
+    const auto feed = [&](const SourceText& text) {
+        for (std::size_t n = 1; n <= text.LineCount(); ++n) detector.AddLine(text.Line(n));
+    };
+    feed(projectText);
+    for (const EntryRead& read : reads) {
+        if (read.text && !IsValidUtf8(read.text->Bytes())) feed(*read.text);
+    }
+    const std::optional<std::string> guess = detector.Guess();
+    model.codePage = guess.value_or(kFallbackCodePage);
+    model.codePageDetected = guess.has_value();
+}
+
+void NameFile(SourceFile& file, ProjectFormat format) {
+    file.vbName = file.header.VbName();
+    if (file.vbName.empty()) file.vbName = file.entry.key;
+    if (!file.vbName.empty()) return;
+    // A VB3 module has no name of its own; it is shown by its file's name.
+    file.vbName = Stem(file.entry.path);
+    file.nameable = format != ProjectFormat::Vb3 && file.entry.kind != EntryKind::Module;
+}
+
+// Decoding, lexing, the designer header and the definitions of one file.
+FileDefinitions ReadFile(SourceFile& file, SourceText text, const std::string& codePage, ProjectFormat format) {
+    file.header = ReadDesignerHeader(text);
+    const bool utf8 = IsUtf8Text(text);
+    file.encoding = utf8 ? "utf-8" : codePage;
+    const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
+    file.source = LexedSource(std::move(text), grouping, file.header.lineCount);
+    NameFile(file, format);
+    return CollectDefinitions(file);
+}
+
+SymbolId Shifted(SymbolId id, SymbolId base) { return id == kNoSymbol ? id : id + base; }
+
+// Gives the file's symbols their project-wide ids.
+void Renumber(ProjectModel& model, SourceFile& file, FileDefinitions& definitions) {
+    const auto base = static_cast<SymbolId>(model.symbols.size());
+    file.firstSymbol = base;
+    for (Symbol& symbol : definitions.symbols) {
+        symbol.scope = Shifted(symbol.scope, base);
+        symbol.handles = Shifted(symbol.handles, base);
+        model.symbols.push_back(std::move(symbol));
+    }
+    file.endSymbol = static_cast<SymbolId>(model.symbols.size());
+    file.symbol = Shifted(file.symbol, base);
+    for (ProcedureBlock& block : file.procedures) block.symbol = Shifted(block.symbol, base);
+    for (auto& [key, id] : file.members) id = Shifted(id, base);
+}
+
+const char* FileWord(SymbolKind kind) {
+    switch (kind) {
+    case SymbolKind::Form: return "Form";
+    case SymbolKind::Module: return "Module";
+    case SymbolKind::Class: return "Class";
+    case SymbolKind::UserControl: return "UserControl";
+    default: return "File";
+    }
+}
+
+// The code of a line up to its comment or continuation, without the blanks around it.
+std::string_view CodeOf(const SourceFile& file, std::uint32_t line, bool& continues) {
+    const std::string_view text = file.source.Line(line);
+    std::size_t end = text.size();
+    continues = false;
+    for (const Token& token : file.source.TokensOf(line)) {
+        if (token.kind == TokenKind::Comment || token.kind == TokenKind::Continuation) {
+            end = token.begin;
+            continues = token.kind == TokenKind::Continuation;
+            break;
+        }
+    }
+    std::string_view code = text.substr(0, end);
+    while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
+    while (!code.empty() && (code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
+    return code;
+}
+
+}  // namespace
+
+std::string ProjectModel::Name() const {
+    const std::string name = project.Name();
+    return name.empty() ? Stem(projectPath) : name;
+}
+
+std::string ProjectModel::DefinitionText(SymbolId id) const {
+    const Symbol& symbol = symbols[id];
+    const SourceFile& file = files[symbol.file];
+    if (id == file.symbol) return std::string(FileWord(symbol.kind)) + " " + symbol.name;
+    std::string text;
+    bool continues = true;
+    for (std::uint32_t line = symbol.line; continues && line <= file.source.LineCount(); ++line) {
+        const std::string_view code = CodeOf(file, line, continues);
+        if (!text.empty() && !code.empty()) text += ' ';
+        text += code;
+    }
+    return DecodeToUtf8(text, file.encoding);
+}
+
+SymbolId ProjectModel::StartupSymbol() const {
+    const std::string startup = project.Startup();
+    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) {
+        for (SymbolId id : tables.Globals("main")) {
+            if (symbols[id].kind == SymbolKind::Sub) return id;
+        }
+        return kNoSymbol;
+    }
+    if (!startup.empty()) {
+        const auto named = tables.Files(NameKey(startup));
+        return named.size() == 1 ? named.front() : kNoSymbol;
+    }
+    if (project.format != ProjectFormat::Vb3) return kNoSymbol;
+    for (const SourceFile& file : files) {
+        if (file.entry.kind == EntryKind::Form) return file.symbol;
+    }
+    return kNoSymbol;
+}
+
+ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, const ModelOptions& options) {
+    ProjectModel model;
+    model.projectPath = projectPath;
+    SourceText projectText;
+    try {
+        projectText = ReadSourceText(fs, projectPath);
+    } catch (const RunTimeError& error) {
+        model.problems.push_back({projectPath, ErrorText(error.Code())});
+        return model;
+    }
+    model.projectFileRead = true;
+    model.project = ParseProjectFile(projectText);
+    const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
+    const std::vector<ProjectEntry>& entries = model.project.entries;
+
+    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries);
+    ChooseCodePage(model, options, projectText, reads);
+    RetryDecodedNames(fs, directory, entries, model.codePage, reads);
+
+    std::vector<SourceText> texts;
+    for (std::size_t n = 0; n < entries.size(); ++n) {
+        if (!reads[n].text) {
+            model.problems.push_back({entries[n].path, reads[n].failure});
+            continue;
+        }
+        SourceFile& file = model.files.emplace_back();
+        file.id = static_cast<FileId>(model.files.size() - 1);
+        file.entry = entries[n];
+        file.diskPath = reads[n].diskPath;
+        texts.push_back(std::move(*reads[n].text));
+    }
+    reads.clear();
+
+    std::vector<FileDefinitions> definitions(model.files.size());
+    options.forEach(model.files.size(), [&](std::size_t n) {
+        definitions[n] = ReadFile(model.files[n], std::move(texts[n]), model.codePage, model.project.format);
+    });
+    texts.clear();
+
+    for (std::size_t n = 0; n < model.files.size(); ++n) Renumber(model, model.files[n], definitions[n]);
+    model.tables.Build(model.files, model.symbols);
+    for (std::size_t n = 0; n < model.files.size(); ++n) {
+        BindImplementations(model.files[n], definitions[n].implementsKeys, model.files, model.tables, model.symbols);
+    }
+    definitions.clear();
+
+    const ResolutionScope scope{model.files, model.symbols, model.tables};
+    options.forEach(model.files.size(), [&](std::size_t n) { ResolveUses(model.files[n], scope); });
+    return model;
+}
+
+}  // namespace pellorin::model

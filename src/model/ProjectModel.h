@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/ForEachIndex.h"
+#include "model/ProjectFile.h"
+#include "model/ProjectTables.h"
+#include "model/SourceFile.h"
+#include "model/Symbol.h"
+#include "platform/FileSystem.h"
+
+namespace pellorin::model {
+
+// A file that could not be read, or another reason the model is incomplete.
+struct Problem {
+    std::string file;  // as the project lists it, or the project's own path
+    std::string reason;
+};
+
+// A whole project: every source file its project file lists and can be read, every symbol they
+// define and every use of one in their code.
+struct ProjectModel {
+    std::string projectPath;  // as given
+    bool projectFileRead = false;
+    ProjectFile project;
+    std::string codePage;  // what files that are not UTF-8 are decoded from
+    bool codePageDetected = false;
+    std::vector<SourceFile> files;  // in the order the project lists them; a FileId is an index
+    std::vector<Symbol> symbols;    // a SymbolId is an index; each file's symbols are together
+    ProjectTables tables;
+    std::vector<Problem> problems;
+
+    // The project's Name=, else the project file's name without its extension.
+    std::string Name() const;
+    const SourceFile& FileOf(SymbolId symbol) const { return files[symbols[symbol].file]; }
+    // The text of the statement that defines `symbol`, in UTF-8 and on one line, continuations
+    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line.
+    std::string DefinitionText(SymbolId symbol) const;
+    // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
+    // Startup= names a form; without the setting (VB3) the first form listed. kNoSymbol when none.
+    SymbolId StartupSymbol() const;
+};
+
+struct ModelOptions {
+    std::string codePage;  // empty: detect it from the project's files
+    ForEachIndex forEach = ForEachInOrder;
+};
+
+// Reads the project file at `projectPath` and every source file it lists, through `fs`. Files are
+// read in order on the calling thread; decoding, lexing, the designer header, the collection of
+// definitions and the resolution of uses run per file through `options.forEach`.
+ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, const ModelOptions& options = {});
+
+}  // namespace pellorin::model

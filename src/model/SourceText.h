@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/FileSystem.h"
+
+namespace pellorin::model {
+
+// The bytes of a text file as they are on disk, line by line, without the line endings.
+// Lines are numbered from 1; a column is a 1-based byte offset into its line.
+class SourceText {
+public:
+    void AddLine(std::string_view line);
+    std::size_t LineCount() const { return ends_.size(); }
+    std::string_view Line(std::size_t number) const;
+    std::size_t ByteCount() const { return bytes_.size(); }
+    bool HasByte(char byte) const { return bytes_.find(byte) != std::string::npos; }
+    // Every line's bytes one after the other, without line endings.
+    std::string_view Bytes() const { return bytes_; }
+
+private:
+    std::string bytes_;
+    std::vector<std::size_t> ends_;
+};
+
+// Every line of the file at `path`. Failures are RunTimeErrors of the file system.
+SourceText ReadSourceText(FileSystem& fs, const std::string& path);
+
+}  // namespace pellorin::model

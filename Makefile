@@ -42,12 +42,17 @@ demo: build
 bench: build
 	$(BUILD)/bench/pellorin_bench
 
-# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of work
+# done side by side under ThreadSanitizer.
 sanitize: deps
 	@[ -f $(BUILD)-sanitize/build.ninja ] || cmake -S . -B $(BUILD)-sanitize -G $(GENERATOR) \
 	  -DCMAKE_BUILD_TYPE=Debug -DPELLORIN_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF
 	cmake --build $(BUILD)-sanitize
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
+	@[ -f $(BUILD)-tsan/build.ninja ] || cmake -S . -B $(BUILD)-tsan -G $(GENERATOR) \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_THREAD_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF -DPELLORIN_GUI=OFF
+	cmake --build $(BUILD)-tsan --target pellorin_tests
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/pellorin_tests --gtest_filter='*ParallelRun*:*WorkerPool*'
 
 # Each fuzzer for FUZZ_SECONDS, from the seeds of examples/; new inputs stay in $(BUILD)-fuzz/corpus.
 fuzz: deps
@@ -75,4 +80,4 @@ deb: deps
 	tests/install/package_test.sh $(DEB_BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(DEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz $(DEB_BUILD)

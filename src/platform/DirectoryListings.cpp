@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/PathText.h"
 #include "platform/VbString.h"
 
 namespace pellorin {
@@ -46,6 +47,7 @@ bool Within(const std::string& path, const std::string& directory) {
 void DirectoryListings::Forget() {
     std::lock_guard lock(mutex_);
     listings_.clear();
+    resolved_.clear();
 }
 
 void DirectoryListings::SetUncached(std::string directory) {
@@ -74,6 +76,17 @@ std::optional<std::string> DirectoryListings::EntryIgnoringCase(const std::strin
 }
 
 std::string DirectoryListings::Resolve(const std::string& absolute) {
+    {
+        std::lock_guard lock(mutex_);
+        if (const auto found = resolved_.find(absolute); found != resolved_.end()) return found->second;
+    }
+    std::string resolved = Search(absolute);
+    std::lock_guard lock(mutex_);
+    if (Cacheable(std::string(ParentOf(absolute)))) resolved_.emplace(absolute, resolved);
+    return resolved;
+}
+
+std::string DirectoryListings::Search(const std::string& absolute) {
     struct stat info {};
     if (lstat(absolute.c_str(), &info) == 0) return absolute;
     std::string resolved;

@@ -23,11 +23,13 @@ public:
     void SetUncached(std::string directory);
 
 private:
+    std::string Search(const std::string& absolute);
     std::optional<std::string> EntryIgnoringCase(const std::string& directory, const std::string& name);
     bool Cacheable(const std::string& directory) const;
 
     std::mutex mutex_;
     std::unordered_map<std::string, Entries> listings_;
+    std::unordered_map<std::string, std::string> resolved_;  // a path asked for: the one found
     std::string uncached_;
 };
 

@@ -19,11 +19,14 @@ PosixTextWriter::PosixTextWriter(FileDescriptor directory, std::string leaf, std
         if (S_ISDIR(info.st_mode)) throw RunTimeError(ErrorCode::PathFileAccessError, shown_);
         if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) throw RunTimeError(ErrorCode::NotRegularFile, shown_);
     }
-    // A temporary file left by a run that was killed, or anything planted under its name, goes
-    // first; creating it exclusively then refuses whatever appears there in between.
-    unlinkat(directory_.Get(), temporary_.c_str(), 0);
-    file_ = FileDescriptor(openat(directory_.Get(), temporary_.c_str(),
-                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    // Created exclusively, so that nothing planted under the temporary name is written through;
+    // a temporary file left by a run that was killed, or anything else there, goes first.
+    const auto create = [&] {
+        return FileDescriptor(openat(directory_.Get(), temporary_.c_str(),
+                                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    };
+    file_ = create();
+    if (!file_.Valid() && errno == EEXIST && unlinkat(directory_.Get(), temporary_.c_str(), 0) == 0) file_ = create();
     if (!file_.Valid()) FailWithErrno(errno, shown_);
     buffer_.reserve(kFlushAt);
 }
@@ -69,6 +72,9 @@ void PosixTextWriter::WriteAll(std::string_view bytes) {
 void PosixTextWriter::Close() {
     Flush();
     if (file_.Release() != 0) FailWithErrno(errno, shown_);
+    // The old page goes first: renaming over it would make the file system write the new one
+    // out at once, which costs more than the whole page took to make.
+    unlinkat(directory_.Get(), leaf_.c_str(), 0);
     if (renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), leaf_.c_str()) != 0) {
         FailWithErrno(errno, shown_);
     }

@@ -13,7 +13,7 @@ void ExtractFormLayout(ConversionContext& ctx, Host& host) {
     auto form = host.fs.OpenRead(ctx.SourcePath);
     auto extract = host.fs.OpenWrite(ctx.PagePath);
     PassDisplay progress(ctx, host.display, *form);
-    ForEachLine(*form, progress, [&](int number, const std::string& line) {
+    ForEachLine(*form, progress, [&](int number, std::string_view line) {
         if (number == 1 || IsLayoutLine(line)) extract->WriteLine(line);
     });
     progress.Finish();

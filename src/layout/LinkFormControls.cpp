@@ -81,7 +81,8 @@ void LinkLayoutLine(const ConversionContext& ctx, const LocalProcedures& local, 
         WriteEventLinks(ctx, local, "Form_", f, out);
         return;
     }
-    out.WriteLine(EscapeHtml(line));
+    WriteEscaped(out, line);
+    out.EndLine();
     if (number == 1) return;
     const ObjectName control = ControlName(line);
     if (control.found) WriteEventLinks(ctx, local, std::string(control.name) + "_", control.indent, out);
@@ -93,7 +94,7 @@ void LinkFormControls(ConversionContext& ctx, Host& host, const LocalProcedures&
     auto linked = host.fs.OpenWrite(ctx.TempPath);
     PassDisplay progress(ctx, host.display, *extract);
     ForEachLine(*extract, progress,
-                [&](int number, const std::string& line) { LinkLayoutLine(ctx, local, number, line, *linked); });
+                [&](int number, std::string_view line) { LinkLayoutLine(ctx, local, number, line, *linked); });
     progress.Finish();
     host.display.SetText(Control::txtMessage, "");
     linked->Close();

@@ -38,28 +38,38 @@ LineLinker::LineLinker(const ConversionContext& ctx, const LocalProcedures& loca
     }
 }
 
-void LineLinker::Link(std::string_view escaped, std::string& out, LineRecord& record) {
+std::string_view LineLinker::Link(std::string_view escaped, std::string& out, LineRecord& record) {
     out.clear();
     record = LineRecord{};
     const Line line{escaped, vb::InStr(escaped, "'"), vb::InStr(escaped, "\""), static_cast<int>(escaped.size())};
 
     const std::string_view trimmed = vb::Trim(escaped);
-    if (trimmed.empty() || trimmed[0] == '\'') {
-        out = escaped;
-        return;
-    }
-    if (BareLocalSubCall(line, out, record)) return;
+    if (trimmed.empty() || trimmed[0] == '\'') return escaped;
+    if (BareLocalSubCall(line, out, record)) return out;
     // A line that holds "function " in any case is a definition or a declaration: the
     // function references are not looked for in it.
     if (!vb::ContainsIgnoringCase(line.text, "function ")) {
-        if (LocalFunctionReference(line, out, record) == Lookup::Accepted) return;
-        if (GlobalFunctionReference(line, out, record) == Lookup::Accepted) return;
+        if (LocalFunctionReference(line, out, record) == Lookup::Accepted) return out;
+        if (GlobalFunctionReference(line, out, record) == Lookup::Accepted) return out;
     }
     if (SubDefinition(line, out) || FunctionDefinition(line, out) || CommandButtonLine(line, out) ||
         FormShow(line, out) || FormLoad(line, out) || CallStatement(line, out, record)) {
-        return;
+        return out;
     }
-    out = escaped;
+    return escaped;
+}
+
+bool LineLinker::LeavesAsItIs(std::string_view source) const {
+    const std::string_view trimmed = vb::Trim(source);
+    if (trimmed.empty() || trimmed[0] == '\'') return true;
+    // Escaping only lengthens a line, so one longer than every Sub is none of them.
+    if (trimmed.size() <= longestLocalSub_) return false;
+    for (const std::string_view keyword : {"Sub ", "Function ", "CommandButton ", ".Show", "Load ", "Call "}) {
+        if (source.find(keyword) != std::string_view::npos) return false;
+    }
+    if (vb::ContainsIgnoringCase(source, "function ")) return true;
+    return localFunctions_.FirstInEscaped(source).index < 0 &&
+           names_.GlobalFunctions().FirstInEscaped(source).index < 0;
 }
 
 // A line that is nothing but the name of one of the file's Subs.

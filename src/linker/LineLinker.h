@@ -27,8 +27,14 @@ class LineLinker {
 public:
     LineLinker(const ConversionContext& ctx, const LocalProcedures& local, const ProjectNames& names);
 
-    // `escaped` is a source line after HTML escaping; `out` receives the line to write.
-    void Link(std::string_view escaped, std::string& out, LineRecord& record);
+    // `escaped` is a source line after HTML escaping. Gives the line to write: `escaped` itself
+    // when no step changes it, otherwise `out`, where the steps build it.
+    std::string_view Link(std::string_view escaped, std::string& out, LineRecord& record);
+
+    // Whether the line, given as read (not escaped), is sure to be written escaped and
+    // unchanged and to record nothing: no keyword of a step, no name, no Sub's length. A long
+    // line that passes is written without linking, and so without its escaped copy.
+    bool LeavesAsItIs(std::string_view source) const;
 
 private:
     struct Line;

@@ -17,11 +17,21 @@ void LinkListing(ConversionContext& ctx, Host& host, const LocalProcedures& loca
     PassDisplay progress(ctx, host.display, *source);
     std::string escaped, linked;
     LineRecord record;
-    ForEachLine(*source, progress, [&](int, const std::string& line) {
-        escaped.clear();
-        AppendEscaped(escaped, line);
-        linker.Link(escaped, linked, record);
-        listing->WriteLine(linked);
+    ForEachLine(*source, progress, [&](int, std::string_view line) {
+        // A long line that no step would change is written escaped as it goes: holding it
+        // escaped would cost up to four times its length.
+        if (line.size() > kLongLine && linker.LeavesAsItIs(line)) {
+            WriteEscaped(*listing, line);
+            listing->EndLine();
+            return;
+        }
+        std::string_view text = line;
+        if (NeedsEscaping(line)) {
+            escaped.clear();
+            AppendEscaped(escaped, line);
+            text = escaped;
+        }
+        listing->WriteLine(linker.Link(text, linked, record));
         records.Record(record);
     });
     progress.Finish();

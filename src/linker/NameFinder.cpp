@@ -108,24 +108,48 @@ void NameFinder::BuildMoveTable(const std::vector<int>& breadthFirst) {
     }
 }
 
-NameFinder::Found NameFinder::First(std::string_view line) const {
+// Feeds the automaton the characters `next` gives, counting their positions from 1, and keeps
+// the earliest listed name found.
+template <class Characters>
+NameFinder::Found NameFinder::Scan(Characters&& next) const {
     Found found;
     int best = emptyName_;
     if (best != kNone) found = {best, 1};
     int state = 0;
-    for (size_t at = 0; at < line.size() && best != 0; ++at) {
-        const unsigned char c = static_cast<unsigned char>(line[at]);
+    int at = 0;
+    next([&](unsigned char c) {
         state = moves_.empty() ? Next(state, Lower(c))
                                : moves_[static_cast<std::size_t>(state) * static_cast<std::size_t>(columns_) + columnOf_[c]];
+        ++at;
         // The first time a name becomes the best one found is its first occurrence: an earlier
         // occurrence would have made it, or a name before it, the best already.
         const int candidate = earliest_[state];
         if (candidate < best) {
             best = candidate;
-            found = {best, static_cast<int>(at) + 2 - nameLength_[best]};
+            found = {best, at + 1 - nameLength_[best]};
         }
-    }
+        return best != 0;
+    });
     return found;
+}
+
+NameFinder::Found NameFinder::First(std::string_view line) const {
+    return Scan([&](auto&& feed) {
+        for (const char c : line) {
+            if (!feed(static_cast<unsigned char>(c))) return;
+        }
+    });
+}
+
+NameFinder::Found NameFinder::FirstInEscaped(std::string_view line) const {
+    return Scan([&](auto&& feed) {
+        for (const char c : line) {
+            const std::string_view as = c == '<' ? "&lt" : c == '>' ? "&gt" : c == '&' ? "&amp" : std::string_view(&c, 1);
+            for (const char e : as) {
+                if (!feed(static_cast<unsigned char>(e))) return;
+            }
+        }
+    });
 }
 
 }  // namespace pellorin

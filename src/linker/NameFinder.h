@@ -21,6 +21,8 @@ public:
 
     explicit NameFinder(const std::vector<std::string_view>& names);
     Found First(std::string_view line) const;
+    // As First on the line escaped for HTML, without making the escaped line.
+    Found FirstInEscaped(std::string_view line) const;
 
 private:
     // The state reached from `state` by `c`, 0 when the trie has no such move.
@@ -28,6 +30,8 @@ private:
     // The move of the automaton: the trie's move, or the longest suffix state's.
     int Next(int state, unsigned char c) const;
     void BuildMoveTable(const std::vector<int>& breadthFirst);
+    template <class Characters>
+    Found Scan(Characters&& next) const;
 
     static constexpr std::size_t kTableEntries = 1 << 20;
 

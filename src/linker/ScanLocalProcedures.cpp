@@ -40,7 +40,7 @@ LocalProcedures ScanLocalProcedures(ConversionContext& ctx, Host& host, StepLog&
                          "Max subs");
     CapacityCounter functions(LocalProcedures::kCapacity,
                               "You've reached the max. limit of functions (300) within a form/mod", "Max Functions");
-    ForEachLine(*source, progress, [&](int, const std::string& line) {
+    ForEachLine(*source, progress, [&](int, std::string_view line) {
         const Definition definition = DefinitionOf(line);
         if (definition.kind == DefinitionKind::Sub) {
             subs.Store(host.display, definition.name, [&](int) { local.subs.emplace_back(definition.name); });

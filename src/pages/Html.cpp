@@ -14,6 +14,24 @@ void AppendEscaped(std::string& out, std::string_view text) {
     out.append(text.data() + run, text.size() - run);
 }
 
+bool NeedsEscaping(std::string_view text) { return text.find_first_of("<>&") != std::string_view::npos; }
+
+void WriteEscaped(TextWriter& out, std::string_view text) {
+    constexpr std::size_t kChunk = 16 * 1024;
+    std::string escaped;
+    while (!text.empty()) {
+        const std::string_view chunk = text.substr(0, kChunk);
+        if (NeedsEscaping(chunk)) {
+            escaped.clear();
+            AppendEscaped(escaped, chunk);
+            out.Write(escaped);
+        } else {
+            out.Write(chunk);
+        }
+        text.remove_prefix(chunk.size());
+    }
+}
+
 std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -36,13 +36,11 @@ private:
 };
 
 // Reads `input` from its first line to its last, handing `each` every line with its number
-// from 1, and shows the progress after every line.
+// from 1, and shows the progress after every line. A line is valid until `each` returns.
 template <class Each>
 void ForEachLine(TextReader& input, PassDisplay& progress, Each&& each) {
-    std::string line;
     for (int number = 1; !input.AtEnd(); ++number) {
-        input.ReadLine(line);
-        each(number, line);
+        each(number, input.NextLine());
         progress.AfterLine();
     }
 }

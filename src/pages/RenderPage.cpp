@@ -28,78 +28,68 @@ PageTitles TitlesOf(const ConversionContext& ctx) {
     return {file, file};
 }
 
-}  // namespace
-
-void RenderWhitespace(std::string_view line, std::string& rendered) {
-    rendered.clear();
-    const std::string_view trimmed = vb::Trim(line);
-    if (trimmed.empty() || trimmed.back() == '\t') return;
-    if (line[0] == '\t') {
-        rendered += kTabDots;
-    } else {
-        rendered += line[0];
-    }
-    // Runs of characters that stay as they are go over at once.
-    std::size_t run = 1;
-    for (size_t i = 1; i < line.size(); ++i) {
+// Characters `from` to `to` of the line, each judged by the one before it in the line: after a
+// blank, a space is a dot and a tab seven; a tab that begins the line is seven dots. Runs that
+// stay as they are go out at once.
+void RenderWhitespace(std::string_view line, std::size_t from, std::size_t to, TextWriter& out) {
+    std::size_t run = from;
+    for (std::size_t i = from; i < to; ++i) {
         const char c = line[i];
-        if (!IsBlank(c) || !IsBlank(line[i - 1])) continue;
-        rendered.append(line.data() + run, i - run);
-        if (c == ' ') {
-            rendered += '.';
-        } else {
-            rendered += kTabDots;
-        }
+        const bool dotted = i == 0 ? c == '\t' : IsBlank(c) && IsBlank(line[i - 1]);
+        if (!dotted) continue;
+        out.Write(line.substr(run, i - run));
+        out.Write(c == ' ' ? std::string_view(".") : kTabDots);
         run = i + 1;
     }
-    rendered.append(line.data() + run, line.size() - run);
+    out.Write(line.substr(run, to - run));
 }
 
-void ColourComment(std::string_view rendered, std::string& written) {
-    written.clear();
-    const size_t quote = rendered.find('\'');
-    const bool inString = quote != std::string_view::npos && quote > 0 &&
-                          (rendered[quote - 1] == '"' || rendered[quote - 1] == '=');
-    if (quote == std::string_view::npos || inString) {
-        written += rendered;
-    } else {
-        written += rendered.substr(0, quote);
-        written += kGreen;
-        written += rendered.substr(quote);
-        written += "</FONT>";
+}  // namespace
+
+void RenderLine(std::string_view line, TextWriter& out) {
+    const std::string_view trimmed = vb::Trim(line);
+    if (trimmed.empty() || trimmed.back() == '\t') {
+        out.Write("<BR>");
+        return;
     }
-    written += "<BR>";
+    // Dots stand only for blanks, so the first apostrophe of the rendered line is the line's,
+    // and the character before it is the line's too unless that is a blank.
+    const size_t quote = line.find('\'');
+    const bool inString = quote != std::string_view::npos && quote > 0 && (line[quote - 1] == '"' || line[quote - 1] == '=');
+    if (quote == std::string_view::npos || inString) {
+        RenderWhitespace(line, 0, line.size(), out);
+    } else {
+        RenderWhitespace(line, 0, quote, out);
+        out.Write(kGreen);
+        RenderWhitespace(line, quote, line.size(), out);
+        out.Write("</FONT>");
+    }
+    out.Write("<BR>");
 }
 
 void RenderPage(ConversionContext& ctx, Host& host) {
     auto input = host.fs.OpenRead(ctx.TempPath);
     auto page = host.fs.OpenWrite(ctx.PagePath);
     PassDisplay progress(ctx, host.display, *input);
-    std::string first, rendered, written;
     int lines = 0;
     const auto begin = [&] {
         const PageTitles titles = TitlesOf(ctx);
         WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, titles.title, titles.heading,
                         FrameOrder::BodyThenCode);
         page->WriteLine("<BR>");
-        if (lines >= 1) page->WriteLine(first + "<BR>");
     };
-    ForEachLine(*input, progress, [&](int number, const std::string& line) {
+    ForEachLine(*input, progress, [&](int number, std::string_view line) {
         lines = number;
-        if (number == 1) {
-            first = line;
-        } else if (number == 2) {
-            begin();
-            page->WriteLine(line + "<BR>");
+        if (number == 1) begin();
+        if (number <= 2) {
+            page->Write(line);
+            page->WriteLine("<BR>");
         } else {
-            RenderWhitespace(line, rendered);
-            ColourComment(rendered, written);
-            page->WriteLine(written);
+            RenderLine(line, *page);
+            page->EndLine();
         }
     });
-    // Line 1 waits for line 2 to begin the page; a file without one still gets its header and
-    // its line.
-    if (lines < 2) begin();
+    if (lines == 0) begin();
     WritePageFooter(*page, host.pageClock, ctx.ProgramVersion);
     page->Close();
 }

@@ -42,25 +42,47 @@ bool BufferedTextReader::Fill() {
 
 bool BufferedTextReader::AtEnd() { return !Fill(); }
 
-void BufferedTextReader::ReadLine(std::string& line) {
+std::string_view BufferedTextReader::NextLine() {
     if (!Fill()) throw RunTimeError(ErrorCode::InputPastEndOfFile, path_);
-    line.clear();
+    std::string_view line;
+    bool gathering = false;
     while (Fill()) {
         const char* start = buffer_ + next_;
         const std::size_t available = end_ - next_;
         const std::size_t length = LineLength(start, available);
-        line.append(start, length);
+        if (!gathering && length < available) {
+            line = std::string_view(start, length);
+        } else {
+            if (!gathering) {
+                // A line longer than the buffer is gathered once, with room for the rest of the
+                // file, so that even a line of many megabytes is copied a single time.
+                line_.clear();
+                const std::int64_t rest = source_->Length() - consumed_;
+                if (rest > 0) line_.reserve(static_cast<std::size_t>(rest));
+                gathering = true;
+            }
+            line_.append(start, length);
+            line = line_;
+        }
         next_ += length;
         consumed_ += static_cast<std::int64_t>(length);
         if (length == available) continue;
         const char ending = buffer_[next_++];
         ++consumed_;
-        if (ending == '\r' && Fill() && buffer_[next_] == '\n') {
-            ++next_;
-            ++consumed_;
+        if (ending == '\r') {
+            // Looking for the LF of a CR LF may refill the buffer the line lies in.
+            if (!gathering && own_ && next_ == end_) {
+                line_.assign(line);
+                line = line_;
+            }
+            if (Fill() && buffer_[next_] == '\n') {
+                ++next_;
+                ++consumed_;
+            }
         }
-        return;
+        return line;
     }
+    return line;
 }
 
 }  // namespace pellorin

@@ -27,7 +27,7 @@ class BufferedTextReader : public TextReader {
 public:
     explicit BufferedTextReader(std::unique_ptr<ByteSource> source, std::string path);
     bool AtEnd() override;
-    void ReadLine(std::string& line) override;
+    std::string_view NextLine() override;
     std::int64_t Length() const override { return source_->Length(); }
     std::int64_t Position() const override { return consumed_; }
 
@@ -41,6 +41,7 @@ private:
     std::size_t next_ = 0;
     std::size_t end_ = 0;
     std::int64_t consumed_ = 0;
+    std::string line_;  // a line that did not lie whole in the buffer
 };
 
 }  // namespace pellorin

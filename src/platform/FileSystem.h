@@ -13,8 +13,9 @@ class TextReader {
 public:
     virtual ~TextReader() = default;
     virtual bool AtEnd() = 0;
-    // Reading past the end is a run-time error.
-    virtual void ReadLine(std::string& line) = 0;
+    // The next line, valid until the next read. Reading past the end is a run-time error.
+    virtual std::string_view NextLine() = 0;
+    void ReadLine(std::string& line) { line.assign(NextLine()); }
     virtual std::int64_t Length() const = 0;
     // Bytes consumed by the lines read so far.
     virtual std::int64_t Position() const = 0;

@@ -25,9 +25,9 @@ public:
           key_(key),
           lines_(std::make_unique<StringByteSource>(std::make_shared<const std::string>(std::move(contents))), key) {}
     bool AtEnd() override { return lines_.AtEnd(); }
-    void ReadLine(std::string& line) override {
+    std::string_view NextLine() override {
         fs_.Check(FileOperation::ReadLine, key_);
-        lines_.ReadLine(line);
+        return lines_.NextLine();
     }
     std::int64_t Length() const override { return lines_.Length(); }
     std::int64_t Position() const override { return lines_.Position(); }

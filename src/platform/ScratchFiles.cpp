@@ -47,6 +47,17 @@ private:
     std::unique_ptr<TextWriter> disk_;
 };
 
+std::size_t LongestLine(std::string_view bytes) {
+    std::size_t longest = 0;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find_first_of("\r\n");
+        const std::size_t length = end == std::string_view::npos ? bytes.size() : end;
+        longest = std::max(longest, length);
+        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    }
+    return longest;
+}
+
 }  // namespace
 
 void ScratchFiles::CacheSource(const std::string& path) { sources_.emplace(vb::LCase(path), nullptr); }
@@ -82,7 +93,14 @@ std::unique_ptr<TextReader> ScratchFiles::OpenRead(const std::string& path) {
     if (source->second) return ReaderOf(source->second, path);
     auto reader = disk_.OpenRead(path);
     if (reader->Length() < 0 || static_cast<std::size_t>(reader->Length()) > Room()) return reader;
-    source->second = std::make_shared<const std::string>(disk_.ReadBytes(path));
+    auto bytes = std::make_shared<const std::string>(disk_.ReadBytes(path));
+    // A file with a very long line is read from the disk each time: its passes hold that line
+    // once more, and the memory goes to them.
+    if (LongestLine(*bytes) > kLongestHeldLine) {
+        sources_.erase(source);
+        return ReaderOf(bytes, path);
+    }
+    source->second = std::move(bytes);
     used_ += source->second->size();
     return ReaderOf(source->second, path);
 }

@@ -15,6 +15,8 @@ namespace pellorin {
 // name, exactly as it would without this layer. Everything else is the disk's.
 class ScratchFiles : public FileSystem {
 public:
+    static constexpr std::size_t kLongestHeldLine = 1024 * 1024;
+
     ScratchFiles(FileSystem& disk, std::size_t bound) : disk_(disk), bound_(bound) {}
 
     // Reads of `path` come from one reading of the disk, letter case aside.

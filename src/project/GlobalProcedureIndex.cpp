@@ -22,7 +22,7 @@ struct GlobalTables {
                               "You've reached the max. no of global funcs (100)", "Max. Global Funcs"};
 };
 
-void IndexLine(ConversionContext& ctx, Display& display, GlobalTables& tables, const std::string& line, int m) {
+void IndexLine(ConversionContext& ctx, Display& display, GlobalTables& tables, std::string_view line, int m) {
     if (vb::Left(vb::Trim(line), 1) == "'") return;
     // "Sub " is tested first: a line holding both keywords is a Sub line, and only Function
     // lines are checked for "Declare ".
@@ -55,10 +55,7 @@ void IndexGlobalProcedures(ConversionContext& ctx, Host& host, StepLog& log) {
         log.Run(
             [&] {
                 IndexLine(ctx, host.display, tables, line, m);
-                while (!module->AtEnd()) {
-                    module->ReadLine(line);
-                    IndexLine(ctx, host.display, tables, line, m);
-                }
+                while (!module->AtEnd()) IndexLine(ctx, host.display, tables, module->NextLine(), m);
             },
             where);
     }

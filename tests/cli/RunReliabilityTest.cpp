@@ -154,6 +154,21 @@ TEST_F(RunReliability, NoPageOfARunReplacesAnother) {
         << result.out;
 }
 
+// Lines of megabytes are written whole, whether or not a link stands in them.
+TEST_F(RunReliability, VeryLongLinesAreWrittenWhole) {
+    const std::string markup(1536 * 1024, '<');
+    const std::string tail(1536 * 1024, 'x');
+    WriteBytes(vb + "/Util.bas", kModule + "s = \"" + markup + "\"\r\n" + "    y = Twice(1) ' " + tail + "\r\n");
+    const auto result = Run();
+    EXPECT_EQ(result.status, kClean) << result.out;
+    const std::string page = ReadBytes(out + "/1_mod.htm");
+    std::string escaped;
+    for (size_t i = 0; i < markup.size(); ++i) escaped += "&lt";
+    EXPECT_NE(page.find("s = \"" + escaped + "\"<BR>\r\n"), std::string::npos);
+    EXPECT_NE(page.find(" ...y = <A HREF=\"#Twice\">Twice</A>(1) <FONT COLOR=\"00AA00\">' " + tail + "</FONT><BR>\r\n"),
+              std::string::npos);
+}
+
 TEST_F(RunReliability, AFullDiskLeavesEveryPageWholeOrNotThere) {
     testing::SmallDisk small(48 * 1024);
     if (!small.Available()) GTEST_SKIP() << small.Why();

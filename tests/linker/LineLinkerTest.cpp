@@ -47,8 +47,9 @@ TEST_P(LineSteps, LinkALine) {
     LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
-    linker.Link(EscapeHtml(c.source), out, record);
-    EXPECT_EQ(out, c.linked);
+    const std::string escaped = EscapeHtml(c.source);
+    const std::string_view linked = linker.Link(escaped, out, record);
+    EXPECT_EQ(linked, c.linked);
     EXPECT_EQ(record.call ? record.callName : "", c.call);
     EXPECT_EQ(record.callModule, c.module);
     EXPECT_EQ(record.subReference, c.subReference);
@@ -164,13 +165,10 @@ TEST(LineStepsEdges, AnEmptyFunctionNameIsFoundAtTheStartOfEveryLine) {
     LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
-    linker.Link("x = Total(1)", out, record);
-    EXPECT_EQ(out, "x = <A HREF=\"#Total\">Total</A>(1)") << "an earlier name found first decides";
-    linker.Link("(y)", out, record);
-    EXPECT_EQ(out, "<A HREF=\"#\"></A>(y)");
+    EXPECT_EQ(linker.Link("x = Total(1)", out, record), "x = <A HREF=\"#Total\">Total</A>(1)") << "an earlier name found first decides";
+    EXPECT_EQ(linker.Link("(y)", out, record), "<A HREF=\"#\"></A>(y)");
     EXPECT_EQ(record.callName, "");
-    linker.Link("y = 2", out, record);
-    EXPECT_EQ(out, "y = 2") << "no ( within three characters: written as it is";
+    EXPECT_EQ(linker.Link("y = 2", out, record), "y = 2") << "no ( within three characters: written as it is";
 }
 
 TEST(LineStepsEdges, TheFirstFunctionInListOrderDecidesNotTheFirstInTheLine) {
@@ -182,10 +180,56 @@ TEST(LineStepsEdges, TheFirstFunctionInListOrderDecidesNotTheFirstInTheLine) {
     LineLinker linker(ctx, local, names);
     std::string out;
     LineRecord record;
-    linker.Link("x = Early(1) + Later(2)", out, record);
-    EXPECT_EQ(out, "x = Early(1) + <A HREF=\"#Later\">Later</A>(2)");
-    linker.Link("x = Early(1) + \"Later(2)", out, record);
-    EXPECT_EQ(out, "x = Early(1) + \"Later(2)") << "a quoted first name ends the local search";
+    EXPECT_EQ(linker.Link("x = Early(1) + Later(2)", out, record), "x = Early(1) + <A HREF=\"#Later\">Later</A>(2)");
+    EXPECT_EQ(linker.Link("x = Early(1) + \"Later(2)", out, record), "x = Early(1) + \"Later(2)") << "a quoted first name ends the local search";
+}
+
+}  // namespace
+}  // namespace pellorin
+
+namespace pellorin {
+namespace {
+
+// A long line that LeavesAsItIs passes is written escaped without linking: that must be what
+// linking it would have written, with nothing recorded.
+TEST(LineLeftAsItIs, OnlyWhenLinkingWouldChangeNothing) {
+    ConversionContext ctx;
+    ctx.Initialise();
+    ctx.GlobalFunctionTable[1] = {"GetValue", "2"};
+    ctx.GlobalFunctionCount = 1;
+    LocalProcedures local;
+    local.subs = {"Refresh"};
+    local.functions = {"ltx", "Total"};
+    const ProjectNames names(ctx);
+    LineLinker linker(ctx, local, names);
+    const struct {
+        const char* source;
+        bool leftAsItIs;
+    } cases[] = {
+        {"x = \"<<<>>> & plain text\"", true},
+        {"   ' Sub Call Load a comment", true},
+        {"", true},
+        {"Refresh", false},
+        {"refresh  ", false},
+        {"a <x(1)", false},  // the name ltx stands in the escaped line only
+        {"v = GetValue(1)", false},
+        {"v = Total", false},
+        {"Private Function Total()", false},
+        {"Call Something", false},
+        {"frmAbout.Show", false},
+        {"Begin VB.CommandButton cmdOK ", false},
+        {"Load frmAbout", false},
+        {"Sub Main", false},
+    };
+    std::string out;
+    LineRecord record;
+    for (const auto& c : cases) {
+        EXPECT_EQ(linker.LeavesAsItIs(c.source), c.leftAsItIs) << c.source;
+        if (!c.leftAsItIs) continue;
+        const std::string escaped = EscapeHtml(c.source);
+        EXPECT_EQ(linker.Link(escaped, out, record), escaped) << c.source;
+        EXPECT_FALSE(record.call || record.subReference || record.functionReference) << c.source;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "pages/PassDisplay.h"
+#include "support/StringWriter.h"
 #include "support/TestHost.h"
 
 namespace pellorin {
@@ -12,10 +13,9 @@ using testing::Lines;
 using testing::TestHost;
 
 std::string Written(std::string_view line) {
-    std::string rendered, written;
-    RenderWhitespace(line, rendered);
-    ColourComment(rendered, written);
-    return written;
+    testing::StringWriter written;
+    RenderLine(line, written);
+    return written.text;
 }
 
 TEST(RenderLine, WhitespaceAndComments) {
@@ -42,6 +42,9 @@ TEST(RenderLine, WhitespaceAndComments) {
         {"MsgBox \"It's done\"", "MsgBox \"It<FONT COLOR=\"00AA00\">'s done\"</FONT><BR>"},
         {"x ='a' ' b", "x ='a' ' b<BR>"},
         {"<A HREF=\"#x\">x</A>", "<A HREF=\"#x\">x</A><BR>"},
+        {"\t'x", ".......<FONT COLOR=\"00AA00\">'x</FONT><BR>"},
+        {"x =  'a", "x = .<FONT COLOR=\"00AA00\">'a</FONT><BR>"},
+        {"a\t\t'b", "a\t.......<FONT COLOR=\"00AA00\">'b</FONT><BR>"},
     };
     for (const auto& c : cases) EXPECT_EQ(Written(c.line), c.written) << c.line;
 }

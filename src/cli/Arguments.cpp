@@ -4,6 +4,21 @@
 
 namespace pellorin {
 
+namespace {
+
+// A character set name as pages declare it: letters, digits and a few marks, nothing that could
+// end the attribute it is written into.
+bool IsCharsetName(const std::string& name) {
+    if (name.empty() || name.size() > 40) return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!letter && c != '-' && c != '_' && c != '.' && c != ':' && c != '+') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, std::string& problem) {
     Arguments arguments;
     std::vector<std::string> paths;
@@ -20,6 +35,14 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
             arguments.version = true;
         } else if (word == "--quiet") {
             arguments.quiet = true;
+        } else if (word == "--relative-links") {
+            arguments.relativeLinks = true;
+        } else if (word == "--charset") {
+            arguments.charset = i + 1 < words.size() ? words[++i] : "";
+            if (!IsCharsetName(arguments.charset)) {
+                problem = "--charset takes a character set name, such as windows-1252, or auto";
+                return std::nullopt;
+            }
         } else if (word == "--jobs") {
             char* end = nullptr;
             const char* value = i + 1 < words.size() ? words[++i].c_str() : "";

@@ -12,6 +12,8 @@ struct Arguments {
     bool version = false;
     bool quiet = false;
     int jobs = 0;  // 0: one worker a core
+    bool relativeLinks = false;
+    std::string charset;  // "auto": the project's own, as detected
     std::string project;
     std::string outDir;
 };

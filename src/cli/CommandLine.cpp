@@ -8,6 +8,8 @@
 #include "cli/InputChecks.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
+#include "model/CodePage.h"
+#include "model/ProjectModel.h"
 #include "platform/Clock.h"
 #include "platform/PathText.h"
 #include "ui/Browse.h"
@@ -16,19 +18,24 @@ namespace pellorin {
 
 namespace {
 
-constexpr const char* kUsage = "usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n";
+constexpr const char* kUsage =
+    "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
-    "usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n"
+    "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
     "the global references page x1.htm, the called-by page x2.htm and the index page 0.htm.\n"
     "OUTDIR is made when it is missing (one level).\n"
     "\n"
-    "  --jobs N   convert N files side by side (default: one a core; 1: one after the\n"
-    "             other); the pages are the same whatever N is\n"
-    "  --quiet    no count lines and no progress\n"
+    "  --jobs N          convert N files side by side (default: one a core; 1: one after\n"
+    "                    the other); the pages are the same whatever N is\n"
+    "  --relative-links  every link relative to its page, so that the pages can be moved,\n"
+    "                    zipped or served by a web server\n"
+    "  --charset NAME    every page declares that character set (auto: the project's own,\n"
+    "                    as detected); the bytes of the source pass through unchanged\n"
+    "  --quiet           no count lines and no progress\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
     "out (both are listed after the completion message), 2 when the input was refused.\n"
@@ -89,6 +96,9 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     RunOptions options;
     options.failuresShown = std::numeric_limits<std::size_t>::max();
     options.workers = arguments->jobs;
+    options.relativeLinks = arguments->relativeLinks;
+    options.charset = arguments->charset == "auto" ? model::WebCharsetOf(model::DetectProjectCodePage(fs, project))
+                                                   : arguments->charset;
     const RunOutcome outcome = Convert(ctx, host, project, directory, options);
     if (!outcome.started) return kRefused;
     return outcome.Clean() ? kClean : kStepsFailed;

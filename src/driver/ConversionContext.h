@@ -59,6 +59,11 @@ struct ConversionContext {
     std::array<std::array<std::string, kCallFiles + 1>, kCallNames + 1> CallNames;
     std::array<std::array<std::int16_t, kCallFiles + 1>, kCallNames + 1> CallModules{};
 
+    // How the run writes its pages: links relative to each page instead of from LinkPrefix, and
+    // the character set the pages declare (none when empty).
+    bool RelativeLinks = false;
+    std::string Charset;
+
     // Files that could not be opened while the project was read; they are not converted.
     std::array<bool, kMaxForms + 1> FormUnreadable{};
     std::array<bool, kMaxModules + 1> ModuleUnreadable{};

@@ -110,6 +110,8 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     }
     ctx.OutDir = directoryText + host.naming.separator;
     ctx.LinkPrefix = host.naming.LinkPrefixFor(ctx.OutDir);
+    ctx.RelativeLinks = options.relativeLinks;
+    ctx.Charset = options.charset;
     const std::string type = vb::UCase(projectText.size() > 3 ? projectText.substr(projectText.size() - 3) : projectText);
     if (type == "MAK") {
         ctx.ProjectVersion = 3;

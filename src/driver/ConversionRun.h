@@ -18,6 +18,10 @@ struct RunOptions {
     // How many files are converted side by side; below 1, one a core. The pages are the same
     // whatever the number.
     int workers = 1;
+    // Links relative to each page, so that the pages can be moved or served.
+    bool relativeLinks = false;
+    // The character set every page declares; none when empty.
+    std::string charset;
 };
 
 struct RunOutcome {

@@ -49,10 +49,15 @@ ObjectName ControlName(std::string_view line) {
     return BeforeLastSpace(line);
 }
 
+// The form's listing page, as its layout page links to it.
+std::string ListingLink(const ConversionContext& ctx) {
+    return LinkBase(ctx, FormPage(ctx.FileIndex)) + LinkTarget(ctx, ListingPage(ctx.SourceBase));
+}
+
 void WriteEventLinks(const ConversionContext& ctx, const LocalProcedures& local, std::string_view key, int indent,
                      TextWriter& out) {
     const std::string lowerKey = vb::LCase(key);
-    const std::string page = ctx.LinkPrefix + ListingPage(ctx.SourceBase) + "#";
+    const std::string page = ListingLink(ctx) + "#";
     std::string line;
     for (const std::string& sub : local.subs) {
         if (vb::LCase(sub).find(lowerKey) == std::string::npos) continue;
@@ -76,7 +81,7 @@ void LinkLayoutLine(const ConversionContext& ctx, const LocalProcedures& local, 
             return;
         }
         std::string written = EscapeHtml(vb::Left(line, f + 4));
-        AppendLink(written, ctx.LinkPrefix + ListingPage(ctx.SourceBase), EscapeHtml(vb::Mid(line, f + 5, length)));
+        AppendLink(written, ListingLink(ctx), EscapeHtml(vb::Mid(line, f + 5, length)));
         out.WriteLine(written);
         WriteEventLinks(ctx, local, "Form_", f, out);
         return;

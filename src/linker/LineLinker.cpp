@@ -31,7 +31,11 @@ void AppendTail(std::string& out, std::string_view line) {
 }  // namespace
 
 LineLinker::LineLinker(const ConversionContext& ctx, const LocalProcedures& local, const ProjectNames& names)
-    : ctx_(ctx), local_(local), names_(names), localFunctions_(Views(local.functions)) {
+    : ctx_(ctx),
+      local_(local),
+      names_(names),
+      linkBase_(LinkBase(ctx, ctx.FileKind == "FRM" ? ListingPage(ctx.SourceBase) : ModulePage("0"))),
+      localFunctions_(Views(local.functions)) {
     for (size_t k = 0; k < local.subs.size(); ++k) {
         localSubs_.emplace(vb::LCase(local.subs[k]), static_cast<int>(k));
         longestLocalSub_ = std::max(longestLocalSub_, local.subs[k].size());
@@ -114,7 +118,7 @@ LineLinker::Lookup LineLinker::GlobalFunctionReference(const Line& line, std::st
     // The form refers to the Function whether or not a link can be made.
     record.functionReference = row;
     const std::string_view module = vb::Trim(function.module);
-    AppendFunctionLink(line, found.position, name, ctx_.LinkPrefix + ModulePage(module) + "#" + std::string(name),
+    AppendFunctionLink(line, found.position, name, linkBase_ + ModulePage(module) + "#" + std::string(name),
                        static_cast<int>(vb::Val(module)), out, record);
     return Lookup::Accepted;
 }
@@ -197,7 +201,7 @@ bool LineLinker::FormShow(const Line& line, std::string& out) const {
     const int form = name.empty() ? 0 : FormNamed(name);
     if (form == 0) return true;
     out = vb::Left(line.text, p - static_cast<int>(name.size()) - 1);
-    AppendLink(out, ctx_.LinkPrefix + FormPage(form), name);
+    AppendLink(out, linkBase_ + FormPage(form), name);
     out += vb::Mid(line.text, p);
     return true;
 }
@@ -212,7 +216,7 @@ bool LineLinker::FormLoad(const Line& line, std::string& out) const {
     const int form = FormNamed(name);
     if (form == 0) return true;
     out = vb::Left(line.text, p + 4);
-    AppendLink(out, ctx_.LinkPrefix + FormPage(form), name);
+    AppendLink(out, linkBase_ + FormPage(form), name);
     return true;
 }
 
@@ -240,7 +244,7 @@ bool LineLinker::CallStatement(const Line& line, std::string& out, LineRecord& r
         href = "#" + std::string(name);
     } else if (const int global = names_.GlobalSub(key_); global != 0) {
         module = ctx_.GlobalSubTable[global].module;
-        href = ctx_.LinkPrefix + ModulePage(vb::Digits(module)) + "#" + std::string(name);
+        href = linkBase_ + ModulePage(vb::Digits(module)) + "#" + std::string(name);
         record.subReference = global;
     } else {
         // Neither the file's nor a global Sub (an API declaration, a method): no anchor to

@@ -57,6 +57,7 @@ private:
     const ConversionContext& ctx_;
     const LocalProcedures& local_;
     const ProjectNames& names_;
+    std::string linkBase_;  // the start of links to the other pages, from this file's listing page
     std::unordered_map<std::string, int> localSubs_;  // lower-case name: first position in the list
     std::size_t longestLocalSub_ = 0;
     NameFinder localFunctions_;

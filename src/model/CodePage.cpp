@@ -66,4 +66,13 @@ std::size_t CharacterLength(ByteGrouping grouping, std::string_view text, std::s
     return 1;
 }
 
+std::string WebCharsetOf(std::string_view codePage) {
+    static const std::pair<std::string_view, std::string_view> kWebNames[] = {
+        {"cp932", "shift_jis"}, {"cp936", "gbk"}, {"cp949", "euc-kr"}, {"cp950", "big5"}};
+    for (const auto& [iconvName, webName] : kWebNames) {
+        if (codePage == iconvName) return std::string(webName);
+    }
+    return std::string(codePage);
+}
+
 }  // namespace pellorin::model

@@ -33,4 +33,8 @@ inline const char* kFallbackCodePage = "windows-1252";
 // text, or before a byte below 0x40 (which no trail byte is), stands alone.
 std::size_t CharacterLength(ByteGrouping grouping, std::string_view text, std::size_t at);
 
+// The name browsers know a code page by, for a page that declares it: cp932 is shift_jis, cp936
+// gbk, cp949 euc-kr, cp950 big5; other names are those browsers know already.
+std::string WebCharsetOf(std::string_view codePage);
+
 }  // namespace pellorin::model

@@ -32,6 +32,19 @@ bool IsUtf8Text(const SourceText& text) {
     return high;
 }
 
+// The project's code page as its files that are not UTF-8 show it, when they show one.
+std::optional<std::string> GuessCodePage(const SourceText& projectText, const std::vector<EntryRead>& reads) {
+    CodePageDetector detector;
+    const auto feed = [&](const SourceText& text) {
+        for (std::size_t n = 1; n <= text.LineCount(); ++n) detector.AddLine(text.Line(n));
+    };
+    feed(projectText);
+    for (const EntryRead& read : reads) {
+        if (read.text && !IsValidUtf8(read.text->Bytes())) feed(*read.text);
+    }
+    return detector.Guess();
+}
+
 void ChooseCodePage(ProjectModel& model, const ModelOptions& options, const SourceText& projectText,
                     const std::vector<EntryRead>& reads) {
     if (!options.codePage.empty()) {
@@ -42,15 +55,7 @@ void ChooseCodePage(ProjectModel& model, const ModelOptions& options, const Sour
         }
         model.problems.push_back({model.projectPath, "unknown code page " + options.codePage});
     }
-    CodePageDetector detector;
-    const auto feed = [&](const SourceText& text) {
-        for (std::size_t n = 1; n <= text.LineCount(); ++n) detector.AddLine(text.Line(n));
-    };
-    feed(projectText);
-    for (const EntryRead& read : reads) {
-        if (read.text && !IsValidUtf8(read.text->Bytes())) feed(*read.text);
-    }
-    const std::optional<std::string> guess = detector.Guess();
+    const std::optional<std::string> guess = GuessCodePage(projectText, reads);
     model.codePage = guess.value_or(kFallbackCodePage);
     model.codePageDetected = guess.has_value();
 }
@@ -158,6 +163,17 @@ SymbolId ProjectModel::StartupSymbol() const {
         if (file.entry.kind == EntryKind::Form) return file.symbol;
     }
     return kNoSymbol;
+}
+
+std::string DetectProjectCodePage(FileSystem& fs, const std::string& projectPath) {
+    try {
+        const SourceText projectText = ReadSourceText(fs, projectPath);
+        const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
+        const std::vector<EntryRead> reads = ReadEntries(fs, directory, ParseProjectFile(projectText).entries);
+        return GuessCodePage(projectText, reads).value_or(kFallbackCodePage);
+    } catch (const RunTimeError&) {
+        return kFallbackCodePage;
+    }
 }
 
 ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, const ModelOptions& options) {

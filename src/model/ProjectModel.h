@@ -52,4 +52,8 @@ struct ModelOptions {
 // definitions and the resolution of uses run per file through `options.forEach`.
 ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, const ModelOptions& options = {});
 
+// The code page the project's files are written in, found as BuildProjectModel finds it when
+// none is given: from their bytes of 0x80 and above, else windows-1252.
+std::string DetectProjectCodePage(FileSystem& fs, const std::string& projectPath);
+
 }  // namespace pellorin::model

@@ -21,12 +21,16 @@ const std::string& ModuleFile(const ConversionContext& ctx, long module) {
     return ctx.ModuleTable[static_cast<size_t>(module)];
 }
 
+// The start of links on the cross-reference pages, which lie in the output directory itself.
+std::string Base(const ConversionContext& ctx) { return LinkBase(ctx, "0.htm"); }
+
 // A cross-reference page: opened, framed and closed around what `body` writes.
 template <class Body>
 void WritePage(const ConversionContext& ctx, Host& host, std::string_view file, std::string_view title,
                std::string_view heading, Body&& body) {
     auto page = host.fs.OpenWrite(host.naming.FilePath(ctx.OutDir + std::string(file)));
-    WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, title, heading, FrameOrder::CodeThenBody);
+    WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, title, heading, FrameOrder::CodeThenBody,
+                    ctx.Charset);
     body(*page);
     WritePageFooter(*page, host.pageClock, ctx.ProgramVersion);
     page->Close();
@@ -53,11 +57,11 @@ void WriteProcedureBlock(const ConversionContext& ctx, TextWriter& page, const s
         if (!started) {
             page.WriteLine("<BR>");
             const std::string& moduleFile = ModuleFile(ctx, vb::Val(module));
-            page.WriteLine(LinkLine("", ctx.LinkPrefix + ModulePage(module) + "#" + shownName, shownName,
+            page.WriteLine(LinkLine("", Base(ctx) + ModulePage(module) + "#" + shownName, shownName,
                                     " (" + EscapeHtml(moduleFile) + ")<BR>"));
             started = true;
         }
-        page.WriteLine(LinkLine(kIndent, ctx.LinkPrefix + FormPage(form), EscapeHtml(ctx.FormTable[form][1]), "<BR>"));
+        page.WriteLine(LinkLine(kIndent, Base(ctx) + FormPage(form), EscapeHtml(ctx.FormTable[form][1]), "<BR>"));
     }
 }
 
@@ -91,14 +95,15 @@ void WriteCalledByPage(const ConversionContext& ctx, Host& host) {
                           const std::string label = module == 0 ? "LOCAL" : ModuleFile(ctx, module);
                           if (k == 1) {
                               page.WriteLine("<BR>");
-                              page.WriteLine(LinkLine("", ctx.LinkPrefix + FormPage(f), EscapeHtml(file), "<BR>"));
+                              page.WriteLine(LinkLine("", Base(ctx) + FormPage(f), EscapeHtml(file), "<BR>"));
                           }
                           // The label decides the target: "LOCAL" rows point into the form's own listing.
-                          const std::string target = label == "LOCAL" ? ListingPage(ctx.FormListingBase[f])
-                                                                      : ModulePage(vb::Digits(module));
+                          const std::string target = label == "LOCAL"
+                                                         ? LinkTarget(ctx, ListingPage(ctx.FormListingBase[f]))
+                                                         : ModulePage(vb::Digits(module));
                           // The names were recorded from the escaped lines of the listing: they are
                           // page text already, as in the anchors they point at.
-                          page.WriteLine(LinkLine(kIndent, ctx.LinkPrefix + target + "#" + name, name,
+                          page.WriteLine(LinkLine(kIndent, Base(ctx) + target + "#" + name, name,
                                                   " (" + EscapeHtml(label) + ")<BR>"));
                       }
                   }
@@ -110,7 +115,7 @@ void WriteProjectIndexPage(const ConversionContext& ctx, Host& host) {
     WritePage(ctx, host, "0.htm", " PROJECT " + name, " Project Name - " + name, [&](TextWriter& page) {
         const auto entry = [&](std::string_view number, std::string_view target, std::string_view text) {
             page.WriteLine(LinkLine("<FONT FACE=\"ARIAL\" SIZE=\"5\"> " + std::string(number) + ". ",
-                                    ctx.LinkPrefix + std::string(target), text, "</FONT><BR>"));
+                                    Base(ctx) + std::string(target), text, "</FONT><BR>"));
         };
         page.WriteLine("<BR>");
         entry("1", "1.htm", " Startup Form");

@@ -21,6 +21,35 @@ void AppendAnchor(std::string& out, std::string_view name) {
     out += "</EM></STRONG></A>";
 }
 
+std::string LinkBase(const ConversionContext& ctx, std::string_view fromPage) {
+    if (!ctx.RelativeLinks) return ctx.LinkPrefix;
+    std::string base;
+    for (const char c : fromPage) {
+        if (c == '\\' || c == '/') base += "../";
+    }
+    return base;
+}
+
+std::string LinkTarget(const ConversionContext& ctx, std::string_view page) {
+    if (!ctx.RelativeLinks) return std::string(page);
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string target;
+    for (const char c : page) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '/') {
+            target += '/';
+        } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                   c == '_' || c == '-' || c == '~') {
+            target += c;
+        } else {
+            target += '%';
+            target += kHex[byte >> 4];
+            target += kHex[byte & 15];
+        }
+    }
+    return target;
+}
+
 std::string ModulePage(std::string_view module) { return vb::LCase(std::string(module) + "_MOD") + ".htm"; }
 
 std::string FormPage(int form) { return vb::Digits(form) + ".htm"; }

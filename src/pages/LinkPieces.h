@@ -3,12 +3,22 @@
 #include <string>
 #include <string_view>
 
+#include "driver/ConversionContext.h"
+
 namespace pellorin {
 
 // <A HREF="href">text</A>, the href made safe inside its quotes.
 void AppendLink(std::string& out, std::string_view href, std::string_view text);
 // <A NAME="name"><STRONG><EM>name</EM></STRONG></A>: the target of the links to a procedure.
 void AppendAnchor(std::string& out, std::string_view name);
+
+// The start of every link written on the page `fromPage` (a page name as the functions below
+// give it): the run's LinkPrefix, or, when the run writes relative links, "../" for each
+// directory the page lies in.
+std::string LinkBase(const ConversionContext& ctx, std::string_view fromPage);
+// A page as a link names it: as it stands, or, for relative links, with "/" between its
+// directories and every byte that a URL path does not take as it is percent-encoded.
+std::string LinkTarget(const ConversionContext& ctx, std::string_view page);
 
 // The lower-case page names that links use, and that the files are named after.
 std::string ModulePage(std::string_view module);    // "2_mod.htm"

@@ -8,12 +8,15 @@ constexpr std::string_view kCodeLine = "<CODE>";
 }  // namespace
 
 void WritePageHeader(TextWriter& page, Clock& clock, std::string_view version, std::string_view title,
-                     std::string_view heading, FrameOrder order) {
+                     std::string_view heading, FrameOrder order, std::string_view charset) {
     const std::string signature = SignatureTime(clock.Now());
     page.WriteLine("<HTML>");
     page.WriteLine("<!-- Created on " + signature + " Using Pellorin Version " + std::string(version) +
                    " By Tovander-->");
     page.WriteLine("<HEAD>");
+    if (!charset.empty()) {
+        page.WriteLine("<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=" + std::string(charset) + "\">");
+    }
     page.WriteLine("<TITLE>" + std::string(title) + "</TITLE>");
     page.WriteLine("</HEAD>");
     const bool bodyFirst = order == FrameOrder::BodyThenCode;

@@ -75,7 +75,7 @@ void RenderPage(ConversionContext& ctx, Host& host) {
     const auto begin = [&] {
         const PageTitles titles = TitlesOf(ctx);
         WritePageHeader(*page, host.pageClock, ctx.ProgramVersion, titles.title, titles.heading,
-                        FrameOrder::BodyThenCode);
+                        FrameOrder::BodyThenCode, ctx.Charset);
         page->WriteLine("<BR>");
     };
     ForEachLine(*input, progress, [&](int number, std::string_view line) {

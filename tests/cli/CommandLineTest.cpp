@@ -38,16 +38,16 @@ protected:
 TEST_F(CommandLine, HelpVersionAndUsage) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, kClean);
-    EXPECT_EQ(help.out.rfind("usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n", 0), 0u);
     EXPECT_EQ(Run({"--version"}).out, "pellorin 1.0\n");
     for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"a.vbp"}, {"a.vbp", "b", "c"}}) {
         const Result usage = Run(arguments);
         EXPECT_EQ(usage.status, kRefused);
-        EXPECT_EQ(usage.err, "usage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n");
+        EXPECT_EQ(usage.err, "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n");
     }
     const Result unknown = Run({"-x", "a.vbp", "out"});
     EXPECT_EQ(unknown.status, kRefused);
-    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\nusage: pellorin [--jobs N] [--quiet] PROJECT OUTDIR\n");
+    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\nusage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n");
 }
 
 TEST_F(CommandLine, ConvertsIntoANewDirectoryAndSaysWhere) {

@@ -10,6 +10,7 @@
 
 #include "cli/CommandLine.h"
 #include "platform/PosixFileSystem.h"
+#include "support/PageLinks.h"
 #include "support/TempDirectory.h"
 
 namespace pellorin {
@@ -133,12 +134,9 @@ struct Link {
 std::vector<Link> LinksOf(const PageSet& pages) {
     std::vector<Link> links;
     for (const auto& [name, text] : pages) {
-        for (size_t at = text.find("<A HREF=\""); at != std::string::npos; at = text.find("<A HREF=\"", at + 1)) {
-            const size_t start = at + 9;
-            const size_t end = text.find("\">", start);
-            const std::string href = text.substr(start, end - start);
-            const size_t close = text.find("</A>", end);
-            Link link{name, name, "", text.substr(end + 2, close - end - 2)};
+        for (const testing::Href& found : testing::HrefsOf(text)) {
+            const std::string& href = found.href;
+            Link link{name, name, "", found.text};
             const size_t hash = href.find('#');
             if (hash != 0) {
                 link.target = Replaced(href.substr(0, hash), "\\", "/");
@@ -150,14 +148,6 @@ std::vector<Link> LinksOf(const PageSet& pages) {
         }
     }
     return links;
-}
-
-std::set<std::string> AnchorsOf(const std::string& page) {
-    std::set<std::string> anchors;
-    for (size_t at = page.find("<A NAME=\""); at != std::string::npos; at = page.find("<A NAME=\"", at + 1)) {
-        anchors.insert(page.substr(at + 9, page.find('"', at + 9) - at - 9));
-    }
-    return anchors;
 }
 
 TEST_P(ExamplePages, EveryLinkLeadsToAPageOfTheSet) {
@@ -174,7 +164,7 @@ TEST_P(ExamplePages, EveryLinkLeadsToAPageOfTheSet) {
 TEST_P(ExamplePages, AnchorLinksMissOnlyWhereTheCodeHasNoTarget) {
     const Conversion& conversion = Converted();
     std::map<std::string, std::set<std::string>> anchors;
-    for (const auto& [name, text] : conversion.pages) anchors[name] = AnchorsOf(text);
+    for (const auto& [name, text] : conversion.pages) anchors[name] = testing::AnchorsOf(text);
     int dangling = 0;
     for (const Link& link : LinksOf(conversion.pages)) {
         if (link.anchor.empty() || conversion.pages.count(link.target) == 0) continue;
@@ -183,16 +173,7 @@ TEST_P(ExamplePages, AnchorLinksMissOnlyWhereTheCodeHasNoTarget) {
         ++dangling;
         const bool layoutPage = std::isdigit(static_cast<unsigned char>(link.page[0])) && link.page.find("_mod") == std::string::npos;
         EXPECT_FALSE(layoutPage) << "event link " << link.anchor << " on " << link.page;
-        bool otherCase = false;
-        for (const std::string& anchor : targets) {
-            otherCase = otherCase || (anchor.size() == link.anchor.size() &&
-                                      std::equal(anchor.begin(), anchor.end(), link.anchor.begin(), [](char a, char b) {
-                                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                                 std::tolower(static_cast<unsigned char>(b));
-                                      }));
-        }
-        const bool buttonWithoutClick = link.anchor == link.text + "_Click";
-        EXPECT_TRUE(otherCase || buttonWithoutClick) << link.page << ": #" << link.anchor;
+        EXPECT_TRUE(testing::LeftWithoutTargetByTheCode(link.anchor, link.text, targets)) << link.page << ": #" << link.anchor;
     }
     std::cout << "[ " << GetParam().name << " ] anchor links without a target: " << dangling << "\n";
     RecordProperty("dangling_anchor_links", dangling);

@@ -16,7 +16,7 @@ PACKAGES += clang libclang-rt-14-dev dpkg-dev lintian man-db desktop-file-utils
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo bench sanitize fuzz install deb clean
+.PHONY: all deps configure build test demo bench compare sanitize fuzz install deb clean
 
 all: build
 
@@ -41,6 +41,13 @@ demo: build
 
 bench: build
 	$(BUILD)/bench/pellorin_bench
+
+# The goals measured side by side: the pages against highlight's colouring and cp -r of the same
+# generated files.
+compare: build
+	@dpkg-query -W -f='$${Status}\n' highlight bc 2>/dev/null | grep -c '^install ok installed' | grep -q 2 || \
+	  { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq highlight bc; }
+	bench/compare.sh $(BUILD)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of work
 # done side by side under ThreadSanitizer.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "platform/PosixFileSystem.h"
@@ -80,6 +82,7 @@ TEST_F(CommandLine, RefusesBadInputBeforeWritingAnything) {
     WriteProject();
     testing::WriteBytes(dir.Path() + "/file", "");
     fs::create_directory(dir.Path() + "/vb/Folder.vbp");
+    ASSERT_EQ(mkfifo((dir.Path() + "/vb/Pipe.vbp").c_str(), 0600), 0);
     const struct {
         const char* name;
         std::vector<std::string> arguments;
@@ -91,6 +94,7 @@ TEST_F(CommandLine, RefusesBadInputBeforeWritingAnything) {
         {"missing project", {"vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
         {"project in a missing folder", {"no/None.vbp", "out"}, dir.Path() + "/no/None.vbp: Path not found\n"},
         {"a folder for a project", {"vb/Folder.vbp", "out"}, dir.Path() + "/vb/Folder.vbp: Path/File access error\n"},
+        {"a FIFO for a project", {"vb/Pipe.vbp", "out"}, dir.Path() + "/vb/Pipe.vbp: not a regular file\n"},
         {"two levels to make", {"vb/Shop.vbp", "missing/out"},
          "cannot make the output directory " + dir.Path() + "/missing/out: Path not found\n"},
         {"a file for a directory", {"vb/Shop.vbp", "file"}, dir.Path() + "/file: not a directory\n"},
@@ -115,6 +119,19 @@ TEST_F(CommandLine, AFailedStepEndsTheRunWithStatusOne) {
               std::string::npos)
         << result.out;
     EXPECT_TRUE(fs::exists(dir.Path() + "/out/main.htm")) << "the other form is converted";
+}
+
+TEST_F(CommandLine, EveryFailureIsListedAndQuietLeavesOutTheCounts) {
+    WriteProject();
+    std::string project;
+    for (int i = 1; i <= 12; ++i) project += "Form=Gone" + std::to_string(i) + ".frm\r\n";
+    testing::WriteBytes(dir.Path() + "/vb/Shop.vbp", project);
+    const Result result = Run({"--quiet", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kStepsFailed);
+    EXPECT_EQ(result.out.rfind("Conversion completed !!\n", 0), 0u) << "no count lines";
+    EXPECT_NE(result.out.find("\n12 steps failed:\n"), std::string::npos);
+    EXPECT_NE(result.out.find("GONE12.FRM (reading its name)"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find("more"), std::string::npos);
 }
 
 TEST_F(CommandLine, FormEntriesCannotLeadPagesOutOfTheOutputDirectory) {

@@ -58,8 +58,8 @@ sanitize: deps
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
 	@[ -f $(BUILD)-tsan/build.ninja ] || cmake -S . -B $(BUILD)-tsan -G $(GENERATOR) \
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_THREAD_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF -DPELLORIN_GUI=OFF
-	cmake --build $(BUILD)-tsan --target pellorin_tests
-	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/pellorin_tests --gtest_filter='*ParallelRun*:*WorkerPool*'
+	cmake --build $(BUILD)-tsan --target pellorin_parallel_tests
+	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/pellorin_parallel_tests
 
 # Each fuzzer for FUZZ_SECONDS, from the seeds of examples/; new inputs stay in $(BUILD)-fuzz/corpus.
 fuzz: deps

@@ -85,8 +85,11 @@ void ConvertProjectFiles(ConversionContext& ctx, Host& host, StepLog& log, const
     if (forms == 0) between();
 
     const bool sideBySide = workers > 1 && jobs.size() > 1;
-    std::vector<std::unique_ptr<ConversionContext>> contexts;
-    for (int w = 0; sideBySide && w < workers; ++w) contexts.push_back(std::make_unique<ConversionContext>(ctx));
+    // Each worker copies the context for itself, on its own thread, when it first needs it; from
+    // a snapshot, since the run's own context takes the files' records meanwhile.
+    const std::unique_ptr<const ConversionContext> snapshot =
+        sideBySide ? std::make_unique<const ConversionContext>(ctx) : nullptr;
+    std::vector<std::unique_ptr<ConversionContext>> contexts(sideBySide ? static_cast<std::size_t>(workers) : 0);
     std::vector<FileOutcome> outcomes(jobs.size());
 
     const auto work = [&](std::size_t i, int worker) {
@@ -95,8 +98,10 @@ void ConvertProjectFiles(ConversionContext& ctx, Host& host, StepLog& log, const
             ConvertFile(ctx, host, names, jobs[i], outcome);
             return;
         }
-        Host own{host.fs, outcome.display, host.pageClock, host.runClock, host.naming};
-        ConvertFile(*contexts[static_cast<std::size_t>(worker)], own, names, jobs[i], outcome);
+        std::unique_ptr<ConversionContext>& own = contexts[static_cast<std::size_t>(worker)];
+        if (!own) own = std::make_unique<ConversionContext>(*snapshot);
+        Host ownHost{host.fs, outcome.display, host.pageClock, host.runClock, host.naming};
+        ConvertFile(*own, ownHost, names, jobs[i], outcome);
     };
     const auto merge = [&](std::size_t i) {
         FileOutcome& outcome = outcomes[i];

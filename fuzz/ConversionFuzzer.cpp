@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "FuzzHost.h"
 #include "FuzzInput.h"
-#include "platform/SilentDisplay.h"
 #include "driver/ConversionRun.h"
 #include "pages/LinkPieces.h"
-#include "platform/Clock.h"
-#include "platform/MemoryFileSystem.h"
 #include "platform/PathText.h"
 #include "platform/VbString.h"
 
@@ -35,7 +33,8 @@ std::string PageOf(const std::string& name) { return "/out/" + ForwardSlashes(na
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::FuzzInput input = fuzz::SplitFuzzInput(data, size);
-    MemoryFileSystem disk;
+    fuzz::FuzzHost run;
+    MemoryFileSystem& disk = run.disk;
     const bool mak = (input.flags & 1) != 0;
     const std::string project = mak ? "/p/P.MAK" : "/p/P.VBP";
     disk.AddFile(project, input.parts[0]);
@@ -48,14 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         disk.Fail(operation, path, input.faultNth % 4 + 1);
     }
 
-    SilentDisplay display;
-    FixedClock clock(0);
-    Host host{disk, display, clock, clock, PosixNaming()};
-    auto ctx = std::make_unique<ConversionContext>();
-    ctx->Initialise();
-    ctx->ProjectDir = "/p/";
+    const auto& ctx = run.ctx;
     ctx->ProjectFileName = mak ? "P.MAK" : "P.VBP";
-    const RunOutcome outcome = Convert(*ctx, host, project, "/out");
+    const RunOutcome outcome = Convert(*ctx, run.host, project, "/out");
     fuzz::Require(outcome.started, "the run started");
 
     for (const std::string& file : disk.FileNames()) {

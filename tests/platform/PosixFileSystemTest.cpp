@@ -5,20 +5,13 @@
 #include <filesystem>
 
 #include "platform/RunTimeError.h"
+#include "support/Failures.h"
 #include "support/TempDirectory.h"
 
 namespace pellorin {
 namespace {
 
-ErrorCode FailureOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const RunTimeError& error) {
-        return error.Code();
-    }
-    ADD_FAILURE() << "no run-time error";
-    return ErrorCode::DeviceIoError;
-}
+using testing::FailureOf;
 
 class PosixFileSystemTest : public ::testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include "platform/PosixFileSystem.h"
 #include "platform/RunTimeError.h"
 #include "support/SmallDisk.h"
+#include "support/Failures.h"
 #include "support/TempDirectory.h"
 
 namespace pellorin {
@@ -23,15 +24,7 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-ErrorCode FailureOf(const std::function<void()>& operation) {
-    try {
-        operation();
-    } catch (const RunTimeError& error) {
-        return error.Code();
-    }
-    ADD_FAILURE() << "no run-time error";
-    return ErrorCode::DeviceIoError;
-}
+using testing::FailureOf;
 
 void WritePage(FileSystem& disk, const std::string& path, const std::string& line) {
     auto page = disk.OpenWrite(path);

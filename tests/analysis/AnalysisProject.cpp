@@ -25,10 +25,9 @@ std::string EntryLine(const ProjectSource& source) {
 
 }  // namespace
 
-model::ProjectModel ModelOf(std::initializer_list<std::string_view> settings, const std::vector<ProjectSource>& sources) {
+model::ProjectModel ModelOf(const std::vector<std::string>& settings, const std::vector<ProjectSource>& sources) {
     MemoryFileSystem fs;
-    std::vector<std::string> project;
-    for (std::string_view setting : settings) project.emplace_back(setting);
+    std::vector<std::string> project = settings;
     for (const ProjectSource& source : sources) {
         project.push_back(EntryLine(source));
         fs.AddFile("/p/" + source.path, Joined(source.lines));

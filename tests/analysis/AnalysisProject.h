@@ -16,7 +16,7 @@ struct ProjectSource {
 
 // The model of a project in memory: /p/P.vbp with `settings` lines first, then one entry line per
 // source (Form=, Module=Name; , Class=Name; , UserControl= by the path's extension).
-model::ProjectModel ModelOf(std::initializer_list<std::string_view> settings, const std::vector<ProjectSource>& sources);
+model::ProjectModel ModelOf(const std::vector<std::string>& settings, const std::vector<ProjectSource>& sources);
 
 // A form file: the VB5 header of a form `name` holding `controls` (each a "Type Name" or
 // "Type Name Index"), then the code lines.

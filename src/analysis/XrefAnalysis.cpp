@@ -14,9 +14,9 @@ std::vector<std::size_t> PlacesById(nlohmann::json& entries, std::size_t count) 
     std::vector<std::size_t> places(count, kMissing);
     for (std::size_t place = 0; place < entries.size(); ++place) {
         const auto id = entries[place].find("id");
-        if (id != entries[place].end() && id->is_number_unsigned() && id->get<std::size_t>() < count) {
-            places[id->get<std::size_t>()] = place;
-        }
+        if (id == entries[place].end() || !id->is_number_integer()) continue;
+        const auto n = id->get<long long>();
+        if (n >= 0 && static_cast<std::size_t>(n) < count) places[static_cast<std::size_t>(n)] = place;
     }
     for (std::size_t n = 0; n < count; ++n) {
         if (places[n] != kMissing) continue;

@@ -196,7 +196,7 @@ TEST(Liveness, ADesignerPropertySetOnAUserControlUsesItsProperty) {
 
 TEST(Liveness, TheDeadCodeListLeavesOutWhatFollowsItsFormOrEnum) {
     model::ProjectModel model = testing::ModelOf(
-        {}, {Form("frmOld", {"VB.Label lblOld"}, {"Private Enum Unused", "    Nothing1", "End Enum", "Sub Lost()", "End Sub"})});
+        {"Startup=\"(None)\""}, {Form("frmOld", {"VB.Label lblOld"}, {"Private Enum Unused", "    Nothing1", "End Enum", "Sub Lost()", "End Sub"})});
     const std::vector<Liveness> liveness = LivenessOf(model);
     std::vector<std::string> listed;
     for (model::SymbolId id : DeadCode(model, liveness)) listed.push_back(model::testing::Describe(model, id));

@@ -50,7 +50,8 @@ bool CanDrawGraphs();
 // Lays `drawing` out with Graphviz's dot in this process and draws it as SVG. The same drawing
 // gives the same bytes: text sizes are estimated, not measured in fonts the machine may or may
 // not have, and nothing that names the Graphviz version or the time is kept. Safe to call from
-// several threads: Graphviz itself is not, so calls take turns.
+// several threads: Graphviz itself is not, so calls take turns. A drawing of more than 500
+// edges is not drawn: it would take long and show nothing one could read.
 DrawnSvg DrawSvg(const Drawing& drawing);
 
 }  // namespace pellorin::analysis

@@ -1,5 +1,6 @@
 #include "analysis/GraphDrawings.h"
 
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -41,6 +42,10 @@ std::string FileName(const model::ProjectModel& model, FileId file) {
     const model::SourceFile& source = model.files[file];
     return model::DecodeToUtf8(source.vbName, source.encoding);
 }
+
+constexpr std::size_t kFormUses = 5;
+constexpr std::array<FormUse, kFormUses> kStrongestFirst{FormUse::Show, FormUse::New, FormUse::Load, FormUse::Unload,
+                                                         FormUse::Use};
 
 std::string Uses(std::size_t count) { return count == 1 ? "1 use" : std::to_string(count) + " uses"; }
 
@@ -92,29 +97,37 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
         if (model.symbols[file.symbol].kind == model::SymbolKind::Form) nodes.Of(file.id);
     }
 
-    struct Merged {
-        const FormEdge* first;
-        std::size_t count;
+    // One edge per pair of files, drawn as its strongest kind of use and linked to that use.
+    struct Pair {
+        FileId from;
+        FileId to;
+        std::array<std::size_t, kFormUses> counts{};
+        std::array<const FormEdge*, kFormUses> first{};
     };
-    std::map<std::tuple<FileId, FileId, FormUse>, std::size_t> slots;
-    std::vector<Merged> merged;
+    std::map<std::pair<FileId, FileId>, std::size_t> slots;
+    std::vector<Pair> pairs;
     for (const FormEdge& edge : graph.edges) {
         const FileId from = model.symbols[edge.from].file;
         const FileId to = model.symbols[edge.to].file;
         if (from == to) continue;
-        const auto [slot, added] = slots.try_emplace({from, to, edge.use}, merged.size());
-        if (added) merged.push_back({&edge, 0});
-        ++merged[slot->second].count;
+        const auto [slot, added] = slots.try_emplace({from, to}, pairs.size());
+        if (added) pairs.push_back({from, to, {}, {}});
+        Pair& pair = pairs[slot->second];
+        const auto use = static_cast<std::size_t>(edge.use);
+        if (pair.counts[use]++ == 0) pair.first[use] = &edge;
     }
-    for (const Merged& edge : merged) {
-        const FormEdge& first = *edge.first;
-        const FileId from = model.symbols[first.from].file;
-        const std::string holder =
-            first.from == model.files[from].symbol ? FileName(model, from) : FileName(model, from) + "." + Utf8Name(model, first.from);
-        drawing.edges.push_back({nodes.Of(from), nodes.Of(model.symbols[first.to].file), SiteHref(links, first.site),
-                                 std::string(FormUseName(first.use)) + " " + Utf8Name(model, first.to) + " from " + holder +
-                                     " (" + Uses(edge.count) + ")",
-                                 LookOf(first.use)});
+    for (const Pair& pair : pairs) {
+        const FormEdge* strongest = nullptr;
+        std::string uses;
+        for (FormUse use : kStrongestFirst) {
+            const auto n = static_cast<std::size_t>(use);
+            if (pair.counts[n] == 0) continue;
+            if (strongest == nullptr) strongest = pair.first[n];
+            uses += std::string(uses.empty() ? "" : ", ") + FormUseName(use) + " (" + std::to_string(pair.counts[n]) + ")";
+        }
+        drawing.edges.push_back({nodes.Of(pair.from), nodes.Of(pair.to), SiteHref(links, strongest->site),
+                                 FileName(model, pair.from) + " to " + FileName(model, pair.to) + ": " + uses,
+                                 LookOf(strongest->use)});
     }
     return drawing;
 }

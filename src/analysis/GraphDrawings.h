@@ -17,8 +17,9 @@ struct DrawingLinks {
 };
 
 // The forms, the files whose code reaches one, and a Start node leading to the startup form (or
-// to the module of Sub Main). One edge per file, form and kind of use, linked to its first use;
-// a form reaching itself is left out.
+// to the module of Sub Main). One edge per file and form it reaches, drawn as its strongest kind
+// of use (show, new, load, unload, use) and linked to the first of those; a form reaching itself
+// is left out.
 Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& graph, const DrawingLinks& links);
 
 // Every file, and an edge from each to each file it uses, linked to its first use.

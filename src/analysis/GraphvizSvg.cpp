@@ -49,6 +49,9 @@ const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTex
 
 std::mutex graphvizTurn;
 
+// Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
+constexpr std::size_t kMostEdges = 500;
+
 GVC_t* Context() {
     static GVC_t* context = gvContextPlugins(builtins, 1);
     return context;
@@ -119,6 +122,11 @@ public:
         Set(graph_, "rankdir", drawing.leftToRight ? "LR" : "TB");
         Set(graph_, "nodesep", "0.3");
         Set(graph_, "ranksep", "0.45");
+        // dot's network simplex and crossing reduction grow fast with the edges: bounded, big
+        // graphs are laid out in seconds rather than hours, and small ones as well as ever.
+        Set(graph_, "nslimit", "2");
+        Set(graph_, "nslimit1", "2");
+        Set(graph_, "mclimit", "0.3");
         agattr(graph_, AGNODE, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
         agattr(graph_, AGNODE, Text("fontsize"), Text("11"));
         agattr(graph_, AGNODE, Text("shape"), Text("box"));
@@ -200,6 +208,9 @@ std::string SvgElement(std::string_view rendered) {
 bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
+    if (drawing.edges.size() > kMostEdges) {
+        return {false, {}, std::to_string(drawing.edges.size()) + " edges are too many to draw legibly"};
+    }
     const std::lock_guard<std::mutex> turn(graphvizTurn);
     GVC_t* context = Context();
     if (context == nullptr) return {false, {}, "Graphviz could not be started"};

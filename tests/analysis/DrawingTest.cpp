@@ -80,6 +80,20 @@ TEST_F(DrawingTest, ElementsCarryTheDrawingsIdsAndClasses) {
     EXPECT_NE(svg.find("id=\"odd_e0\" class=\"edge show\""), std::string::npos);
 }
 
+TEST_F(DrawingTest, ADrawingTooBigToReadIsLeftOutWithAReason) {
+    Drawing drawing;
+    drawing.id = "big";
+    for (int n = 0; n < 30; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Module});
+    for (std::size_t from = 0; from < 30; ++from) {
+        for (std::size_t to = 0; to < 30; ++to) {
+            if (from != to) drawing.edges.push_back({from, to, "", "", EdgeLook::Dependency});
+        }
+    }
+    const DrawnSvg svg = DrawSvg(drawing);
+    EXPECT_FALSE(svg.drawn);
+    EXPECT_EQ(svg.reason, "870 edges are too many to draw legibly");
+}
+
 const model::ProjectModel& Project() {
     static const model::ProjectModel model = testing::ModelOf(
         {"Startup=\"Sub Main\""},
@@ -108,10 +122,8 @@ TEST(GraphDrawings, TheFormGraphStartsAtStartAndMergesEdges) {
                         edge.href + " " + edge.tooltip);
     }
     EXPECT_EQ(edges, (std::vector<std::string>{"0->1 start code0.html#L2 Starts with Start.Main",
-                                               "1->2 show code0.html#L3 show frmMain from Start.Main (1 use)",
-                                               "2->3 load code1.html#L6 load frmEdit from frmMain.Form_Load (1 use)",
-                                               "2->3 show code1.html#L7 show frmEdit from frmMain.Form_Load (2 uses)",
-                                               "2->3 unload code1.html#L10 unload frmEdit from frmMain.Form_Load (1 use)"}));
+                                               "1->2 show code0.html#L3 Start to frmMain: show (1)",
+                                               "2->3 show code1.html#L7 frmMain to frmEdit: show (2), load (1), unload (1)"}));
 }
 
 TEST(GraphDrawings, TheFileGraphHasEveryFile) {
@@ -130,7 +142,7 @@ TEST_F(DrawingTest, BothGraphsOfAProjectDraw) {
     const DrawnSvg files = DrawSvg(DependencyDrawing(model, FileUsesOf(model), Links()));
     ASSERT_TRUE(forms.drawn && files.drawn);
     EXPECT_EQ(Count(forms.svg, "class=\"node"), 5u);
-    EXPECT_EQ(Count(forms.svg, "class=\"edge"), 5u);
+    EXPECT_EQ(Count(forms.svg, "class=\"edge"), 3u);
     EXPECT_NE(forms.svg.find("xlink:href=\"page4.html\""), std::string::npos);
     EXPECT_EQ(Count(files.svg, "class=\"node"), 4u);
     EXPECT_EQ(forms.svg.find("id=\"filegraph"), std::string::npos);

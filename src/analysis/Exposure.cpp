@@ -29,11 +29,11 @@ bool BuildsComponent(const model::ProjectModel& model) {
            model::EqualsIgnoringAsciiCase(type, "Control");
 }
 
-bool IsExposed(const model::ProjectModel& model, model::SymbolId id) {
-    if (!BuildsComponent(model)) return false;
-    const model::Symbol& symbol = model.symbols[id];
-    const model::SourceFile& file = model.files[symbol.file];
-    const SymbolKind fileKind = model.symbols[file.symbol].kind;
+bool Exposure::Of(model::SymbolId id) const {
+    if (!component_) return false;
+    const model::Symbol& symbol = model_.symbols[id];
+    const model::SourceFile& file = model_.files[symbol.file];
+    const SymbolKind fileKind = model_.symbols[file.symbol].kind;
     if (!PublicFile(file, fileKind)) return false;
     if (id == file.symbol) return fileKind != SymbolKind::Form;
     return symbol.visibility == model::Visibility::Public && IsMember(symbol.kind);

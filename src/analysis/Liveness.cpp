@@ -82,10 +82,11 @@ std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
     }
     marker.Spread();
 
+    const Exposure exposure(model);
     const StringNames strings(model);
     for (SymbolId id = 0; id < count; ++id) {
         if (marker.Reached(id) || FollowsScope(model.symbols[id].kind)) continue;
-        if (IsExposed(model, id)) {
+        if (exposure.Of(id)) {
             marker.Seed(id, Liveness::Exposed);
         } else if (strings.Names(model, id)) {
             marker.Seed(id, Liveness::NamedInString);

@@ -158,7 +158,6 @@ SymbolId ProjectModel::StartupSymbol() const {
         const auto named = tables.Files(NameKey(startup));
         return named.size() == 1 ? named.front() : kNoSymbol;
     }
-    if (project.format != ProjectFormat::Vb3) return kNoSymbol;
     for (const SourceFile& file : files) {
         if (file.entry.kind == EntryKind::Form) return file.symbol;
     }

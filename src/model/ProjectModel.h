@@ -38,7 +38,8 @@ struct ProjectModel {
     // joined: "Public Function Total(a As Long) As Long"; a control's Begin line.
     std::string DefinitionText(SymbolId symbol) const;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
-    // Startup= names a form; without the setting (VB3) the first form listed. kNoSymbol when none.
+    // Startup= names a form; without the setting (VB3, and VB4 projects that start with their first
+    // form) the first form listed. kNoSymbol when none, as for Startup="(None)".
     SymbolId StartupSymbol() const;
 };
 

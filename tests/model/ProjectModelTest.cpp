@@ -159,6 +159,18 @@ TEST(ProjectModel, Vb3ModulesHaveNoNameAndShareGlobals) {
     EXPECT_EQ(model.Name(), "STOCK");
 }
 
+TEST(ProjectModel, WithoutAStartupSettingTheFirstFormStarts) {
+    MemoryFileSystem fs;
+    fs.AddFile("/p/P.vbp", FileOf({"Module=M; m.bas", "Form=a.frm", "Form=b.frm"}));
+    fs.AddFile("/p/None.vbp", FileOf({"Form=a.frm", "Startup=\"(None)\""}));
+    fs.AddFile("/p/m.bas", FileOf({"Attribute VB_Name = \"M\""}));
+    fs.AddFile("/p/a.frm", FileOf({"VERSION 4.00", "Begin VB.Form frmA ", "End"}));
+    fs.AddFile("/p/b.frm", FileOf({"VERSION 4.00", "Begin VB.Form frmB ", "End"}));
+    const ProjectModel model = BuildProjectModel(fs, "/p/P.vbp");
+    EXPECT_EQ(model.StartupSymbol(), model.files[1].symbol);
+    EXPECT_EQ(BuildProjectModel(fs, "/p/None.vbp").StartupSymbol(), kNoSymbol);
+}
+
 TEST(ProjectModel, PropertyProceduresShareOneSymbol) {
     MemoryFileSystem fs;
     fs.AddFile("/p/P.vbp", FileOf({"Class=C; c.cls"}));

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace pellorin::analysis {
+
+// How a node or an edge looks; each is a class name in the SVG ("node form", "edge show"), so
+// that a style sheet can colour them.
+enum class NodeLook : std::uint8_t { Form, Module, Class, UserControl, File, Start };
+enum class EdgeLook : std::uint8_t { Show, Load, Unload, New, Use, Start, Dependency };
+
+const char* NodeLookName(NodeLook look);  // "form", "module", ... "start"
+const char* EdgeLookName(EdgeLook look);  // "show", ... "start", "dependency"
+
+// Text is UTF-8 and taken as it is: the drawing escapes it.
+struct DrawnNode {
+    std::string label;
+    std::string href;  // empty: no link
+    std::string tooltip;
+    NodeLook look;
+};
+
+struct DrawnEdge {
+    std::size_t from;  // index in the drawing's nodes
+    std::size_t to;
+    std::string href;
+    std::string tooltip;
+    EdgeLook look;
+};
+
+struct Drawing {
+    std::string id;  // the SVG's id, and the prefix of its elements' ids: two drawings fit in one page
+    bool leftToRight = false;
+    std::vector<DrawnNode> nodes;
+    std::vector<DrawnEdge> edges;
+};
+
+struct DrawnSvg {
+    bool drawn = false;
+    std::string svg;     // an <svg> element, without an XML prolog: it can stand inside HTML
+    std::string reason;  // why it was not drawn
+};
+
+// Whether this build can lay graphs out (Graphviz was found when it was built).
+bool CanDrawGraphs();
+
+// Lays `drawing` out with Graphviz's dot in this process and draws it as SVG. The same drawing
+// gives the same bytes: text sizes are estimated, not measured in fonts the machine may or may
+// not have, and nothing that names the Graphviz version or the time is kept. Safe to call from
+// several threads: Graphviz itself is not, so calls take turns. A drawing of more than 500
+// edges is not drawn: it would take long and show nothing one could read.
+DrawnSvg DrawSvg(const Drawing& drawing);
+
+}  // namespace pellorin::analysis

@@ -1,0 +1,149 @@
+#include "analysis/GraphDrawings.h"
+
+#include <array>
+#include <map>
+#include <tuple>
+
+#include "model/TextDecoding.h"
+
+namespace pellorin::analysis {
+
+namespace {
+
+using model::FileId;
+using model::SymbolId;
+
+NodeLook LookOf(model::SymbolKind kind) {
+    switch (kind) {
+    case model::SymbolKind::Form: return NodeLook::Form;
+    case model::SymbolKind::Module: return NodeLook::Module;
+    case model::SymbolKind::Class: return NodeLook::Class;
+    case model::SymbolKind::UserControl: return NodeLook::UserControl;
+    default: return NodeLook::File;
+    }
+}
+
+EdgeLook LookOf(FormUse use) {
+    switch (use) {
+    case FormUse::Show: return EdgeLook::Show;
+    case FormUse::Load: return EdgeLook::Load;
+    case FormUse::Unload: return EdgeLook::Unload;
+    case FormUse::New: return EdgeLook::New;
+    case FormUse::Use: break;
+    }
+    return EdgeLook::Use;
+}
+
+std::string Utf8Name(const model::ProjectModel& model, SymbolId symbol) {
+    return model::DecodeToUtf8(model.symbols[symbol].name, model.FileOf(symbol).encoding);
+}
+
+std::string FileName(const model::ProjectModel& model, FileId file) {
+    const model::SourceFile& source = model.files[file];
+    return model::DecodeToUtf8(source.vbName, source.encoding);
+}
+
+constexpr std::size_t kFormUses = 5;
+constexpr std::array<FormUse, kFormUses> kStrongestFirst{FormUse::Show, FormUse::New, FormUse::Load, FormUse::Unload,
+                                                         FormUse::Use};
+
+std::string Uses(std::size_t count) { return count == 1 ? "1 use" : std::to_string(count) + " uses"; }
+
+// Nodes for files, each added once, in the order asked for.
+class FileNodes {
+public:
+    FileNodes(const model::ProjectModel& model, const DrawingLinks& links, Drawing& drawing)
+        : model_(model), links_(links), drawing_(drawing), index_(model.files.size(), kNone) {}
+
+    std::size_t Of(FileId file) {
+        if (index_[file] == kNone) {
+            const SymbolId symbol = model_.files[file].symbol;
+            index_[file] = drawing_.nodes.size();
+            drawing_.nodes.push_back({FileName(model_, file), links_.file ? links_.file(symbol) : std::string(),
+                                      model_.files[file].entry.path, LookOf(model_.symbols[symbol].kind)});
+        }
+        return index_[file];
+    }
+
+private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    const model::ProjectModel& model_;
+    const DrawingLinks& links_;
+    Drawing& drawing_;
+    std::vector<std::size_t> index_;
+};
+
+std::string SiteHref(const DrawingLinks& links, const UseSite& site) { return links.site ? links.site(site) : std::string(); }
+
+}  // namespace
+
+Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& graph, const DrawingLinks& links) {
+    Drawing drawing;
+    drawing.id = "formgraph";
+    FileNodes nodes(model, links, drawing);
+    if (graph.startup != model::kNoSymbol) {
+        drawing.nodes.push_back({"Start", {}, "Where the program starts", NodeLook::Start});
+        const FileId file = model.symbols[graph.startup].file;
+        const std::string target = graph.startup == model.files[file].symbol
+                                       ? FileName(model, file)
+                                       : FileName(model, file) + "." + Utf8Name(model, graph.startup);
+        const model::Symbol& startup = model.symbols[graph.startup];
+        const std::string href = graph.startup == model.files[file].symbol
+                                     ? (links.file ? links.file(graph.startup) : std::string())
+                                     : SiteHref(links, {file, startup.line, startup.column});
+        drawing.edges.push_back({0, nodes.Of(file), href, "Starts with " + target, EdgeLook::Start});
+    }
+    for (const model::SourceFile& file : model.files) {
+        if (model.symbols[file.symbol].kind == model::SymbolKind::Form) nodes.Of(file.id);
+    }
+
+    // One edge per pair of files, drawn as its strongest kind of use and linked to that use.
+    struct Pair {
+        FileId from;
+        FileId to;
+        std::array<std::size_t, kFormUses> counts{};
+        std::array<const FormEdge*, kFormUses> first{};
+    };
+    std::map<std::pair<FileId, FileId>, std::size_t> slots;
+    std::vector<Pair> pairs;
+    for (const FormEdge& edge : graph.edges) {
+        const FileId from = model.symbols[edge.from].file;
+        const FileId to = model.symbols[edge.to].file;
+        if (from == to) continue;
+        const auto [slot, added] = slots.try_emplace({from, to}, pairs.size());
+        if (added) pairs.push_back({from, to, {}, {}});
+        Pair& pair = pairs[slot->second];
+        const auto use = static_cast<std::size_t>(edge.use);
+        if (pair.counts[use]++ == 0) pair.first[use] = &edge;
+    }
+    for (const Pair& pair : pairs) {
+        const FormEdge* strongest = nullptr;
+        std::string uses;
+        for (FormUse use : kStrongestFirst) {
+            const auto n = static_cast<std::size_t>(use);
+            if (pair.counts[n] == 0) continue;
+            if (strongest == nullptr) strongest = pair.first[n];
+            uses += std::string(uses.empty() ? "" : ", ") + FormUseName(use) + " (" + std::to_string(pair.counts[n]) + ")";
+        }
+        drawing.edges.push_back({nodes.Of(pair.from), nodes.Of(pair.to), SiteHref(links, strongest->site),
+                                 FileName(model, pair.from) + " to " + FileName(model, pair.to) + ": " + uses,
+                                 LookOf(strongest->use)});
+    }
+    return drawing;
+}
+
+Drawing DependencyDrawing(const model::ProjectModel& model, const std::vector<FileUse>& uses, const DrawingLinks& links) {
+    Drawing drawing;
+    drawing.id = "filegraph";
+    drawing.leftToRight = true;
+    FileNodes nodes(model, links, drawing);
+    for (const model::SourceFile& file : model.files) nodes.Of(file.id);
+    for (const FileUse& use : uses) {
+        drawing.edges.push_back({nodes.Of(use.from), nodes.Of(use.to), SiteHref(links, use.first),
+                                 FileName(model, use.from) + " uses " + FileName(model, use.to) + " (" + Uses(use.uses) + ")",
+                                 EdgeLook::Dependency});
+    }
+    return drawing;
+}
+
+}  // namespace pellorin::analysis

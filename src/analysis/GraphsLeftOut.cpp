@@ -1,0 +1,10 @@
+// The drawing of a build without Graphviz: every graph is left out, and says why.
+#include "analysis/Drawing.h"
+
+namespace pellorin::analysis {
+
+bool CanDrawGraphs() { return false; }
+
+DrawnSvg DrawSvg(const Drawing&) { return {false, {}, "Graphviz was not found when Pellorin was built"}; }
+
+}  // namespace pellorin::analysis

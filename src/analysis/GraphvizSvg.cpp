@@ -1,0 +1,231 @@
+// The drawing of a build with Graphviz: cgraph holds the graph, gvc lays it out with dot and
+// renders it with the core SVG renderer, all in this process.
+#include <graphviz/cgraph.h>
+#include <graphviz/gvc.h>
+#include <graphviz/gvplugin.h>
+#include <graphviz/gvplugin_textlayout.h>
+#include <graphviz/textspan.h>
+
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+#include <string_view>
+
+#include "analysis/Drawing.h"
+
+// Graphviz reads its plugin configuration into memory it never frees; the context that reads it
+// lives as long as the process.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:gvconfig\n"; }
+#endif
+
+namespace pellorin::analysis {
+
+namespace {
+
+// Text sizes from the number of characters, so that a layout does not depend on the fonts a
+// machine has (Graphviz would ask Pango and fontconfig otherwise). Generous for sans-serif faces.
+boolean EstimateText(textspan_t* span, char**) {
+    std::size_t characters = 0;
+    for (const char* at = span->str; *at != '\0'; ++at) characters += (static_cast<unsigned char>(*at) & 0xC0) != 0x80;
+    const double size = span->font->size;
+    span->size.x = static_cast<double>(characters) * size * 0.6;
+    span->size.y = size * 1.2;
+    span->yoffset_layout = 0;
+    span->yoffset_centerline = size * 0.1;
+    span->layout = nullptr;
+    span->free_layout = nullptr;
+    return true;
+}
+
+gvtextlayout_engine_t estimatedTextEngine{EstimateText};
+gvplugin_installed_t estimatedTextTypes[] = {{0, "textlayout", 100, &estimatedTextEngine, nullptr},
+                                             {0, nullptr, 0, nullptr, nullptr}};
+gvplugin_api_t estimatedTextApis[] = {{API_textlayout, estimatedTextTypes}, {static_cast<api_t>(0), nullptr}};
+char estimatedTextName[] = "pellorin";
+gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
+const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
+
+std::mutex graphvizTurn;
+
+// Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
+constexpr std::size_t kMostEdges = 500;
+
+GVC_t* Context() {
+    static GVC_t* context = gvContextPlugins(builtins, 1);
+    return context;
+}
+
+// Graphviz expands \N, \G, \L ... in labels, tooltips and links, and keeps entities as they are.
+std::string LabelText(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '&') {
+            out += "&amp;";
+        } else {
+            out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+// A link goes into the SVG as it is given to Graphviz: what XML or Graphviz would read is
+// percent-encoded, and & is written as an entity.
+std::string HrefText(std::string_view href) {
+    static const char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (char c : href) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '&') {
+            out += "&amp;";
+        } else if (byte <= 0x20 || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' || byte == 0x7F) {
+            out += '%';
+            out += hex[byte >> 4];
+            out += hex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+const char* ShapeOf(NodeLook look) {
+    switch (look) {
+    case NodeLook::Module: return "folder";
+    case NodeLook::Class: return "component";
+    case NodeLook::UserControl: return "box3d";
+    case NodeLook::File: return "note";
+    case NodeLook::Start: return "oval";
+    case NodeLook::Form: break;
+    }
+    return "box";
+}
+
+const char* StyleOf(EdgeLook look) {
+    switch (look) {
+    case EdgeLook::Show:
+    case EdgeLook::Start: return "bold";
+    case EdgeLook::Unload: return "dashed";
+    case EdgeLook::Use: return "dotted";
+    default: return "solid";
+    }
+}
+
+class GraphBuilder {
+public:
+    explicit GraphBuilder(const Drawing& drawing) : drawing_(drawing) {
+        graph_ = agopen(Text(drawing.id.empty() ? "graph" : drawing.id), Agdirected, nullptr);
+        Set(graph_, "id", drawing.id);
+        Set(graph_, "rankdir", drawing.leftToRight ? "LR" : "TB");
+        Set(graph_, "nodesep", "0.3");
+        Set(graph_, "ranksep", "0.45");
+        // dot's network simplex and crossing reduction grow fast with the edges: bounded, big
+        // graphs are laid out in seconds rather than hours, and small ones as well as ever.
+        Set(graph_, "nslimit", "2");
+        Set(graph_, "nslimit1", "2");
+        Set(graph_, "mclimit", "0.3");
+        agattr(graph_, AGNODE, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
+        agattr(graph_, AGNODE, Text("fontsize"), Text("11"));
+        agattr(graph_, AGNODE, Text("shape"), Text("box"));
+        agattr(graph_, AGNODE, Text("style"), Text("rounded"));
+        agattr(graph_, AGNODE, Text("height"), Text("0.3"));
+        agattr(graph_, AGEDGE, Text("arrowsize"), Text("0.7"));
+        for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
+        for (std::size_t n = 0; n < drawing.edges.size(); ++n) AddEdge(n);
+    }
+    ~GraphBuilder() { agclose(graph_); }
+    GraphBuilder(const GraphBuilder&) = delete;
+    GraphBuilder& operator=(const GraphBuilder&) = delete;
+
+    Agraph_t* Graph() const { return graph_; }
+
+private:
+    // Graphviz takes char* it does not change.
+    char* Text(std::string_view text) {
+        texts_.emplace_back(text);
+        return texts_.back().data();
+    }
+    void Set(void* object, std::string_view name, std::string_view value) {
+        agsafeset(object, Text(name), Text(value), Text(""));
+    }
+    std::string Id(char kind, std::size_t n) const { return drawing_.id + "_" + kind + std::to_string(n); }
+
+    void AddNode(std::size_t n) {
+        const DrawnNode& drawn = drawing_.nodes[n];
+        Agnode_t* node = agnode(graph_, Text("n" + std::to_string(n)), 1);
+        nodes_.push_back(node);
+        Set(node, "id", Id('n', n));
+        Set(node, "class", NodeLookName(drawn.look));
+        Set(node, "label", LabelText(drawn.label));
+        Set(node, "tooltip", LabelText(drawn.tooltip.empty() ? drawn.label : drawn.tooltip));
+        if (!drawn.href.empty()) Set(node, "href", HrefText(drawn.href));
+        Set(node, "shape", ShapeOf(drawn.look));
+        if (drawn.look != NodeLook::Form) Set(node, "style", "solid");
+        if (drawn.look == NodeLook::Start) Set(node, "peripheries", "2");
+    }
+
+    void AddEdge(std::size_t n) {
+        const DrawnEdge& drawn = drawing_.edges[n];
+        Agedge_t* edge = agedge(graph_, nodes_[drawn.from], nodes_[drawn.to], Text("e" + std::to_string(n)), 1);
+        Set(edge, "id", Id('e', n));
+        Set(edge, "class", EdgeLookName(drawn.look));
+        Set(edge, "style", StyleOf(drawn.look));
+        if (!drawn.tooltip.empty()) Set(edge, "tooltip", LabelText(drawn.tooltip));
+        if (!drawn.href.empty()) Set(edge, "href", HrefText(drawn.href));
+        if (drawn.look == EdgeLook::Unload) Set(edge, "arrowhead", "tee");
+    }
+
+    const Drawing& drawing_;
+    Agraph_t* graph_;
+    std::vector<Agnode_t*> nodes_;
+    std::deque<std::string> texts_;
+};
+
+// The <svg> element alone: no prolog, no DOCTYPE, and no comments (one names the Graphviz version).
+std::string SvgElement(std::string_view rendered) {
+    const std::size_t start = rendered.find("<svg");
+    if (start == std::string_view::npos) return {};
+    rendered.remove_prefix(start);
+    std::string out;
+    out.reserve(rendered.size());
+    for (std::size_t at = 0; at < rendered.size();) {
+        if (rendered.compare(at, 4, "<!--") == 0) {
+            const std::size_t end = rendered.find("-->", at);
+            at = end == std::string_view::npos ? rendered.size() : end + 3;
+            if (at < rendered.size() && rendered[at] == '\n') ++at;
+            continue;
+        }
+        out += rendered[at++];
+    }
+    return out;
+}
+
+}  // namespace
+
+bool CanDrawGraphs() { return true; }
+
+DrawnSvg DrawSvg(const Drawing& drawing) {
+    if (drawing.edges.size() > kMostEdges) {
+        return {false, {}, std::to_string(drawing.edges.size()) + " edges are too many to draw legibly"};
+    }
+    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    GVC_t* context = Context();
+    if (context == nullptr) return {false, {}, "Graphviz could not be started"};
+    GraphBuilder builder(drawing);
+    if (gvLayout(context, builder.Graph(), "dot") != 0) return {false, {}, "Graphviz could not lay the graph out"};
+    char* data = nullptr;
+    unsigned int length = 0;
+    const int rendered = gvRenderData(context, builder.Graph(), "svg:svg:core", &data, &length);
+    DrawnSvg svg;
+    if (rendered == 0 && data != nullptr) svg.svg = SvgElement(std::string_view(data, length));
+    gvFreeRenderData(data);
+    gvFreeLayout(context, builder.Graph());
+    if (svg.svg.empty()) return {false, {}, "Graphviz could not draw the graph"};
+    svg.drawn = true;
+    return svg;
+}
+
+}  // namespace pellorin::analysis

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "analysis/CallGraph.h"
+#include "analysis/FileUses.h"
+#include "analysis/FormGraph.h"
+#include "analysis/Liveness.h"
+#include "analysis/Metrics.h"
+#include "model/ForEachIndex.h"
+#include "model/ProjectModel.h"
+
+namespace pellorin::analysis {
+
+// What the site shows of a project beyond its code: who calls what, which files use which, what
+// is dead, how the forms lead into each other, and how big and complex the code is. It reads the
+// model and refers to it by its symbol and file ids; the model must outlive it.
+struct ProjectAnalysis {
+    const model::ProjectModel* model = nullptr;
+    CallGraph calls;
+    std::vector<FileUse> fileUses;
+    std::vector<Liveness> liveness;  // by symbol id
+    FormGraph formGraph;
+    ProjectMetrics metrics;
+};
+
+// Files are measured through `forEach`, each on its own; the rest reads the whole model.
+ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
+
+}  // namespace pellorin::analysis

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/ProjectAnalysis.h"
+
+namespace pellorin::analysis {
+
+// Adds the analysis to an xref.json document, keeping every field it has:
+// - each entry of "files" gains "metrics": {"code", "comment", "blank", "procedures"};
+// - each entry of "symbols" gains "liveness", and a procedure with a body "complexity" and "nesting";
+// - the top level gains "formGraph": [{"from", "to", "kind", "file", "line"}], "from" being the
+//   procedure that holds the use (the file's symbol outside any).
+// Entries are found by their "id", the model's file and symbol ids; a missing entry is added
+// with its id.
+void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref);
+
+}  // namespace pellorin::analysis

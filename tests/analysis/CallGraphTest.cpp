@@ -1,0 +1,105 @@
+// Callers and callees with the uses that make them, call trees, and which files use which.
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisProject.h"
+#include "analysis/CallTree.h"
+#include "analysis/FileUses.h"
+#include "model/ModelProbe.h"
+
+namespace pellorin::analysis {
+namespace {
+
+using model::testing::Describe;
+
+// "Caller -> Callee @line,line" for each edge.
+std::vector<std::string> EdgeTexts(const model::ProjectModel& model, const std::vector<const CallEdge*>& edges) {
+    std::vector<std::string> out;
+    for (const CallEdge* edge : edges) {
+        std::string text = Describe(model, edge->caller) + " -> " + Describe(model, edge->callee) + " @";
+        for (const UseSite& site : edge->sites) text += std::to_string(site.line) + (&site == &edge->sites.back() ? "" : ",");
+        out.push_back(text);
+    }
+    return out;
+}
+
+class CallGraphTest : public ::testing::Test {
+protected:
+    // Lines count from 1 at "Attribute VB_Name".
+    const model::ProjectModel model = testing::ModelOf(
+        {}, {testing::Module("Orders", {"Private Declare Function GetTickCount Lib \"kernel32\" () As Long",  // 2
+                                        "Public Event Ignored()",                                             // 3
+                                        "Public Function Total(n As Long) As Long",                           // 4
+                                        "    Total = Tax(n) + Tax(n + 1)",                                    // 5
+                                        "    If n > 0 Then Total = Total(n - 1)",                             // 6
+                                        "End Function",                                                       // 7
+                                        "Function Tax(n As Long) As Long",                                    // 8
+                                        "    Tax = GetTickCount",                                             // 9
+                                        "    Log",                                                            // 10
+                                        "End Function",                                                       // 11
+                                        "Sub Log()",                                                          // 12
+                                        "    Call Total(1)",                                                  // 13
+                                        "End Sub"}),                                                          // 14
+             testing::Module("Report", {"Sub Print1()", "    Debug.Print Total(2), AddressOf Log", "End Sub"})});
+    const CallGraph graph = CallGraph::Build(model);
+    model::SymbolId Named(const char* file, const char* name) const { return model::testing::SymbolNamed(model, file, name); }
+};
+
+TEST_F(CallGraphTest, CalleesAndCallersWithTheirUses) {
+    EXPECT_EQ(EdgeTexts(model, graph.Callees(Named("Orders", "Total"))),
+              (std::vector<std::string>{"Orders.Total -> Orders.Total @6", "Orders.Total -> Orders.Tax @5,5"}));
+    EXPECT_EQ(EdgeTexts(model, graph.Callees(Named("Orders", "Tax"))),
+              (std::vector<std::string>{"Orders.Tax -> Orders.GetTickCount @9", "Orders.Tax -> Orders.Log @10"}));
+    EXPECT_EQ(EdgeTexts(model, graph.Callers(Named("Orders", "Total"))),
+              (std::vector<std::string>{"Orders.Total -> Orders.Total @6", "Orders.Log -> Orders.Total @13",
+                                        "Report.Print1 -> Orders.Total @3"}));
+    EXPECT_EQ(EdgeTexts(model, graph.Callers(Named("Report", "Print1"))), (std::vector<std::string>{}));
+    EXPECT_TRUE(graph.Callees(model::kNoSymbol).empty());
+}
+
+TEST_F(CallGraphTest, AnEdgeKnowsTheFileOfItsUses) {
+    const auto callers = graph.Callers(Named("Orders", "Log"));
+    ASSERT_EQ(callers.size(), 2u);
+    EXPECT_EQ(callers[1]->sites.front(), (UseSite{1, 3, 37}));
+}
+
+// "Name" per node, indented by depth, with [cycle] and [cut] marks and the line of its use.
+void Print(const model::ProjectModel& model, const CallTreeNode& node, int depth, std::string& out) {
+    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + model.symbols[node.symbol].name;
+    if (depth > 0) out += " @" + std::to_string(node.site.line) + "x" + std::to_string(node.uses);
+    if (node.cycle) out += " [cycle]";
+    if (node.cut) out += " [cut]";
+    out += "\n";
+    for (const CallTreeNode& child : node.children) Print(model, child, depth + 1, out);
+}
+
+TEST_F(CallGraphTest, CallTreesMarkCyclesAndStopAtTheirLimits) {
+    std::string callees;
+    Print(model, CallTreeOf(graph, Named("Orders", "Total"), CallDirection::Callees), 0, callees);
+    EXPECT_EQ(callees,
+              "Total\n"
+              "  Total @6x1 [cycle]\n"
+              "  Tax @5x2\n"
+              "    GetTickCount @9x1\n"
+              "    Log @10x1\n"
+              "      Total @13x1 [cycle]\n");
+
+    std::string shallow;
+    Print(model, CallTreeOf(graph, Named("Orders", "Total"), CallDirection::Callees, {1, 100}), 0, shallow);
+    EXPECT_EQ(shallow, "Total\n  Total @6x1 [cycle]\n  Tax @5x2 [cut]\n");
+
+    std::string small;
+    Print(model, CallTreeOf(graph, Named("Orders", "Log"), CallDirection::Callers, {10, 3}), 0, small);
+    EXPECT_EQ(small, "Log\n  Tax @10x1 [cut]\n  Print1 @3x1\n");
+}
+
+TEST_F(CallGraphTest, FilesUsingEachOther) {
+    std::vector<std::string> uses;
+    for (const FileUse& use : FileUsesOf(model)) {
+        uses.push_back(model.files[use.from].vbName + " -> " + model.files[use.to].vbName + " x" + std::to_string(use.uses) +
+                       " @" + std::to_string(use.first.line));
+    }
+    EXPECT_EQ(uses, (std::vector<std::string>{"Report -> Orders x2 @3"}));
+}
+
+}  // namespace
+}  // namespace pellorin::analysis

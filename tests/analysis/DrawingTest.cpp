@@ -1,0 +1,152 @@
+// The graphs as Graphviz draws them: the same bytes every time, escaped text and links, and the
+// nodes and edges of the form graph and the file graph.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "analysis/AnalysisProject.h"
+#include "analysis/Drawing.h"
+#include "analysis/GraphDrawings.h"
+#include "model/ModelProbe.h"
+
+namespace pellorin::analysis {
+namespace {
+
+class DrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!CanDrawGraphs()) GTEST_SKIP() << "this build has no Graphviz";
+    }
+};
+
+Drawing OddDrawing() {
+    Drawing drawing;
+    drawing.id = "odd";
+    drawing.nodes.push_back({"frm<A> & \"B\" \\N \xC3\xA9", "forms/a b&c\"<'\\.html", "", NodeLook::Form});
+    drawing.nodes.push_back({"Plain", "plain.html", "a tip\nwith a line", NodeLook::Module});
+    drawing.edges.push_back({0, 1, "code.html#L3", "show Plain", EdgeLook::Show});
+    return drawing;
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(DrawingTest, TheSameDrawingGivesTheSameBytes) {
+    const DrawnSvg first = DrawSvg(OddDrawing());
+    ASSERT_TRUE(first.drawn) << first.reason;
+    EXPECT_EQ(DrawSvg(OddDrawing()).svg, first.svg);
+    EXPECT_TRUE(first.svg.starts_with("<svg ")) << first.svg.substr(0, 80);
+    EXPECT_EQ(first.svg.find("<?xml"), std::string::npos);
+    EXPECT_EQ(first.svg.find("<!--"), std::string::npos) << "comments name the Graphviz version";
+    EXPECT_EQ(first.svg.find("graphviz version"), std::string::npos);
+}
+
+TEST_F(DrawingTest, DrawingsSideBySideOnThreadsAreTheSame) {
+    const std::string expected = DrawSvg(OddDrawing()).svg;
+    std::vector<std::string> drawn(4);
+    std::vector<std::thread> threads;
+    for (std::string& svg : drawn) threads.emplace_back([&svg] { svg = DrawSvg(OddDrawing()).svg; });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::string& svg : drawn) EXPECT_EQ(svg, expected);
+}
+
+TEST_F(DrawingTest, TextAndLinksAreEscaped) {
+    const std::string svg = DrawSvg(OddDrawing()).svg;
+    EXPECT_NE(svg.find(">frm&lt;A&gt; &amp; &quot;B&quot; \\N \xC3\xA9</text>"), std::string::npos) << svg;
+    EXPECT_NE(svg.find("xlink:href=\"forms/a%20b&amp;c%22%3C%27%5C.html\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("xlink:href=\"code.html#L3\""), std::string::npos);
+    EXPECT_NE(svg.find("xlink:title=\"a tip with a line\""), std::string::npos);
+    EXPECT_EQ(svg.find("\"B\""), std::string::npos);
+    // Every "<" opens a tag, every "&" an entity.
+    for (std::size_t at = svg.find('<'); at != std::string::npos; at = svg.find('<', at + 1)) {
+        const char next = svg[at + 1];
+        EXPECT_TRUE(next == '/' || (next >= 'a' && next <= 'z')) << svg.substr(at, 20);
+    }
+    for (std::size_t at = svg.find('&'); at != std::string::npos; at = svg.find('&', at + 1)) {
+        const std::size_t end = svg.find(';', at);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_LT(end - at, 8u) << svg.substr(at, 20);
+    }
+}
+
+TEST_F(DrawingTest, ElementsCarryTheDrawingsIdsAndClasses) {
+    const std::string svg = DrawSvg(OddDrawing()).svg;
+    EXPECT_NE(svg.find("<g id=\"odd\" class=\"graph\""), std::string::npos) << svg;
+    EXPECT_NE(svg.find("id=\"odd_n0\" class=\"node form\""), std::string::npos);
+    EXPECT_NE(svg.find("id=\"odd_n1\" class=\"node module\""), std::string::npos);
+    EXPECT_NE(svg.find("id=\"odd_e0\" class=\"edge show\""), std::string::npos);
+}
+
+TEST_F(DrawingTest, ADrawingTooBigToReadIsLeftOutWithAReason) {
+    Drawing drawing;
+    drawing.id = "big";
+    for (int n = 0; n < 30; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Module});
+    for (std::size_t from = 0; from < 30; ++from) {
+        for (std::size_t to = 0; to < 30; ++to) {
+            if (from != to) drawing.edges.push_back({from, to, "", "", EdgeLook::Dependency});
+        }
+    }
+    const DrawnSvg svg = DrawSvg(drawing);
+    EXPECT_FALSE(svg.drawn);
+    EXPECT_EQ(svg.reason, "870 edges are too many to draw legibly");
+}
+
+const model::ProjectModel& Project() {
+    static const model::ProjectModel model = testing::ModelOf(
+        {"Startup=\"Sub Main\""},
+        {testing::Module("Start", {"Sub Main()", "    frmMain.Show", "End Sub"}),
+         testing::Form("frmMain", {}, {"Private Sub Form_Load()", "    Load frmEdit", "    frmEdit.Show", "    frmEdit.Show",
+                                      "    frmMain.Caption = \"x\"", "    Unload frmEdit", "End Sub"}),
+         testing::Form("frmEdit", {}, {}), testing::Form("frmUnused", {}, {})});
+    return model;
+}
+
+DrawingLinks Links() {
+    return {[](model::SymbolId file) { return "page" + std::to_string(file) + ".html"; },
+            [](const UseSite& site) { return "code" + std::to_string(site.file) + ".html#L" + std::to_string(site.line); }};
+}
+
+TEST(GraphDrawings, TheFormGraphStartsAtStartAndMergesEdges) {
+    const model::ProjectModel& model = Project();
+    const Drawing drawing = FormGraphDrawing(model, FormGraphOf(model), Links());
+    std::vector<std::string> nodes;
+    for (const DrawnNode& node : drawing.nodes) nodes.push_back(node.label + " " + NodeLookName(node.look) + " " + node.href);
+    EXPECT_EQ(nodes, (std::vector<std::string>{"Start start ", "Start module page0.html", "frmMain form page2.html",
+                                               "frmEdit form page4.html", "frmUnused form page5.html"}));
+    std::vector<std::string> edges;
+    for (const DrawnEdge& edge : drawing.edges) {
+        edges.push_back(std::to_string(edge.from) + "->" + std::to_string(edge.to) + " " + EdgeLookName(edge.look) + " " +
+                        edge.href + " " + edge.tooltip);
+    }
+    EXPECT_EQ(edges, (std::vector<std::string>{"0->1 start code0.html#L2 Starts with Start.Main",
+                                               "1->2 show code0.html#L3 Start to frmMain: show (1)",
+                                               "2->3 show code1.html#L7 frmMain to frmEdit: show (2), load (1), unload (1)"}));
+}
+
+TEST(GraphDrawings, TheFileGraphHasEveryFile) {
+    const model::ProjectModel& model = Project();
+    const Drawing drawing = DependencyDrawing(model, FileUsesOf(model), Links());
+    EXPECT_EQ(drawing.nodes.size(), 4u);
+    ASSERT_EQ(drawing.edges.size(), 2u);
+    EXPECT_EQ(drawing.edges[0].tooltip, "Start uses frmMain (1 use)");
+    EXPECT_EQ(drawing.edges[1].tooltip, "frmMain uses frmEdit (4 uses)");
+    EXPECT_EQ(drawing.edges[1].href, "code1.html#L6");
+}
+
+TEST_F(DrawingTest, BothGraphsOfAProjectDraw) {
+    const model::ProjectModel& model = Project();
+    const DrawnSvg forms = DrawSvg(FormGraphDrawing(model, FormGraphOf(model), Links()));
+    const DrawnSvg files = DrawSvg(DependencyDrawing(model, FileUsesOf(model), Links()));
+    ASSERT_TRUE(forms.drawn && files.drawn);
+    EXPECT_EQ(Count(forms.svg, "class=\"node"), 5u);
+    EXPECT_EQ(Count(forms.svg, "class=\"edge"), 3u);
+    EXPECT_NE(forms.svg.find("xlink:href=\"page4.html\""), std::string::npos);
+    EXPECT_EQ(Count(files.svg, "class=\"node"), 4u);
+    EXPECT_EQ(forms.svg.find("id=\"filegraph"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellorin::analysis

@@ -3,7 +3,6 @@
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
-DEB_BUILD  ?= $(BUILD)-deb
 PREFIX     ?= /usr/local
 GENERATOR  := Ninja
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -28,8 +27,13 @@ deps:
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
+# Built with Debian's compiler and linker flags, every hardening feature on, so that the programs
+# tested are the ones `make deb` packs.
+DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	@[ -f $(BUILD)/build.ninja ] || \
+	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
+	  cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 build: configure
 	cmake --build $(BUILD)
@@ -74,18 +78,13 @@ fuzz: deps
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
-# The Debian packages pellorin and pellorin-gui in $(DEB_BUILD)/, built with Debian's compiler
-# and linker flags (every hardening feature on), then checked by lintian and run from the package.
-DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
-deb: deps
-	@[ -f $(DEB_BUILD)/build.ninja ] || \
-	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
-	  cmake -S . -B $(DEB_BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=None -DPELLORIN_BENCHMARKS=OFF
-	cmake --build $(DEB_BUILD) --target pellorin_installed_files
-	rm -f $(DEB_BUILD)/*.deb
-	cd $(DEB_BUILD) && cpack
-	lintian --fail-on error,warning $(DEB_BUILD)/*.deb
-	tests/install/package_test.sh $(DEB_BUILD)/*.deb
+# The Debian packages pellorin and pellorin-gui in $(BUILD)/, from the programs the tests ran,
+# then checked by lintian and run from the package.
+deb: build
+	rm -f $(BUILD)/*.deb
+	cd $(BUILD) && cpack
+	lintian --fail-on error,warning $(BUILD)/*.deb
+	tests/install/package_test.sh $(BUILD)/*.deb
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz $(DEB_BUILD)
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-tsan $(BUILD)-fuzz

@@ -20,6 +20,14 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
             arguments.version = true;
         } else if (word == "--quiet") {
             arguments.quiet = true;
+        } else if (word == "--site") {
+            arguments.site = true;
+        } else if (word == "--codepage") {
+            if (i + 1 >= words.size() || words[i + 1].empty()) {
+                problem = "--codepage takes the name of a code page (windows-1252, shift_jis, gbk ...)";
+                return std::nullopt;
+            }
+            arguments.codePage = words[++i];
         } else if (word == "--jobs") {
             char* end = nullptr;
             const char* value = i + 1 < words.size() ? words[++i].c_str() : "";
@@ -35,6 +43,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
         }
     }
     if (arguments.help || arguments.version) return arguments;
+    if (!arguments.codePage.empty() && !arguments.site) {
+        problem = "--codepage goes with --site: the specified pages keep the bytes as they are";
+        return std::nullopt;
+    }
     if (paths.size() != 2) return std::nullopt;
     arguments.project = paths[0];
     arguments.outDir = paths[1];

@@ -12,6 +12,13 @@ namespace pellorin {
 // PROJECT names a .MAK or .VBP file that exists, is a regular file and can be opened.
 std::string CheckProject(FileSystem& fs, const std::string& project);
 
+// PROJECT names a .MAK, .VBP or .VBG file that exists, is a regular file and can be opened.
+std::string CheckSiteProject(FileSystem& fs, const std::string& project);
+
+// The refusal of a group file given to the default mode, naming the projects it holds; empty when
+// PROJECT is no .VBG file.
+std::string RefuseGroup(FileSystem& fs, const std::string& project);
+
 // OUTDIR is a directory, or is made when missing (one level); `made` tells which.
 std::string PrepareOutputDirectory(FileSystem& fs, const std::string& outDir, bool& made);
 

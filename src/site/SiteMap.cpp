@@ -38,13 +38,13 @@ std::size_t EstimatedLineBytes(const SourceFile& file, std::uint32_t line) {
     return 48 + 2 * file.source.Line(line).size() + 24 * file.source.TokensOf(line).size();
 }
 
+}  // namespace
+
 std::string IndexLetter(std::string_view name) {
     const char first = name.empty() ? ' ' : name.front();
     if (model::IsLetter(first)) return std::string(1, static_cast<char>(first & ~0x20));
     return "Other";
 }
-
-}  // namespace
 
 SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget)
     : model_(model), root_(std::move(root)) {
@@ -142,6 +142,11 @@ std::string SiteMap::DefinitionFragment(SymbolId id) const {
 
 std::string SiteMap::DefinitionHref(std::string_view from, SymbolId symbol) const {
     return RelativeHref(from, DefinitionPage(symbol), DefinitionFragment(symbol));
+}
+
+std::string SiteMap::CodeHref(std::string_view from, SymbolId id) const {
+    const model::Symbol& symbol = model_.symbols[id];
+    return RelativeHref(from, PartOf(symbol.file, symbol.line).page, anchors_[id]);
 }
 
 std::string SiteMap::DefinitionPath(SymbolId symbol) const {

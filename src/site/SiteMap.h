@@ -50,6 +50,9 @@ struct IndexPagePlan {
     std::vector<IndexItem> items;
 };
 
+// The letter of the symbol index a name is listed under: "A" .. "Z", else "Other".
+std::string IndexLetter(std::string_view name);
+
 // Where every page of one project's site is and where each of its symbols is defined and listed.
 // Every path is relative to the output directory, "/" between parts, in UTF-8. Read-only once
 // built, so pages can be written side by side.
@@ -81,6 +84,8 @@ public:
     std::string DefinitionPage(model::SymbolId symbol) const;
     std::string DefinitionFragment(model::SymbolId symbol) const;
     std::string DefinitionHref(std::string_view from, model::SymbolId symbol) const;
+    // A link to the symbol's definition on its code page, whatever the symbol is.
+    std::string CodeHref(std::string_view from, model::SymbolId symbol) const;
     // page#fragment, relative to the output directory.
     std::string DefinitionPath(model::SymbolId symbol) const;
     std::string LineHref(std::string_view from, model::FileId file, std::uint32_t line) const;

@@ -16,6 +16,7 @@ using model::SymbolId;
 namespace {
 
 std::string UsesTitle(std::size_t count) {
+    if (count == 0) return "No uses";
     return count == 1 ? std::string("1 use: show it") : std::to_string(count) + " uses: list them";
 }
 

@@ -1,0 +1,207 @@
+#include "site/SiteWriter.h"
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <variant>
+
+#include "model/GroupModel.h"
+#include "platform/RunTimeError.h"
+#include "platform/WorkerPool.h"
+#include "site/Assets.h"
+#include "site/FormPage.h"
+#include "site/IndexPage.h"
+#include "site/PageFrame.h"
+#include "site/SearchIndex.h"
+#include "site/Site.h"
+#include "site/SourcePage.h"
+#include "site/SymbolIndex.h"
+#include "site/XrefJson.h"
+
+namespace pellorin::site {
+
+namespace {
+
+// One file of the site: where it goes and how it is made.
+struct SiteFile {
+    std::string path;  // relative to the output directory
+    std::function<std::string()> make;
+};
+
+std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p) {
+    std::vector<SiteFile> files;
+    const SiteMap& map = site.Map(p);
+    const model::ProjectModel& model = site.Model(p);
+    for (const model::SourceFile& file : model.files) {
+        const FilePlace& place = map.File(file.id);
+        for (std::size_t part = 0; part < place.parts.size(); ++part) {
+            files.push_back({place.parts[part].page, [&, p, part, id = file.id] { return SourcePage(site, extensions, p, id, part); }});
+        }
+        if (!place.designPage.empty()) {
+            files.push_back({place.designPage, [&, p, id = file.id] { return FormPage(site, p, id); }});
+        }
+    }
+    files.push_back({map.IndexPage(), [&, p] { return IndexPage(site, extensions, p); }});
+    if (SymbolIndexIsSplit(site, p)) files.push_back({map.SymbolsPage(), [&, p] { return SymbolLettersPage(site, p); }});
+    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
+        files.push_back({map.SymbolIndexPages()[n].page, [&, p, n] { return SymbolIndexPage(site, p, n); }});
+    }
+    files.push_back({map.SearchIndex(), [&, p] { return SearchIndexScript(site, p); }});
+    files.push_back({map.XrefFile(), [&, p] { return XrefJson(site, extensions, p); }});
+    for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
+        files.push_back({map.Root() + site.ExtraPages()[n].file, [&, p, n] {
+                             const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
+                             PageHeading heading;
+                             heading.title = site.ExtraPages()[n].label;
+                             heading.trail.push_back(heading.title);
+                             heading.usesTables = true;
+                             std::string out;
+                             BeginPage(out, context, heading);
+                             for (const auto& extension : extensions) {
+                                 const std::vector<ExtraPage> own = extension->Pages();
+                                 for (std::size_t k = 0; k < own.size(); ++k) {
+                                     if (own[k].file == site.ExtraPages()[n].file) extension->WritePage(context, k, out);
+                                 }
+                             }
+                             EndPage(out, context, heading);
+                             return out;
+                         }});
+    }
+    return files;
+}
+
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions) {
+    std::vector<SiteFile> files;
+    for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
+        std::vector<SiteFile> own = FilesOfProject(site, extensions, p);
+        files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    if (site.IsGroup()) files.push_back({site.TopIndex(), [&] { return GroupIndexPage(site); }});
+    for (const Asset& asset : SiteAssets()) {
+        files.push_back({std::string(asset.name), [bytes = asset.bytes] { return std::string(bytes); }});
+    }
+    return files;
+}
+
+class SiteRun {
+public:
+    SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
+        : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
+          workers_(request.workers < 1 ? CoreCount() : request.workers) {}
+
+    SiteOutcome Run() {
+        std::unique_ptr<OutputGuard> guard;
+        try {
+            guard = fs_.GuardOutput(request_.outDir);
+        } catch (const RunTimeError& error) {
+            outcome_.refusal = error.Code() == ErrorCode::DirectoryBusy
+                                   ? "Another conversion is writing into " + request_.outDir
+                                   : std::string(error.what());
+            return std::move(outcome_);
+        }
+        outcome_.started = true;
+        Status("Reading the project", 0);
+        model::ModelOptions options;
+        options.codePage = request_.codePage;
+        options.forEach = [this](std::size_t count, const std::function<void(std::size_t)>& body) {
+            RunInOrder(workers_, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+        };
+        if (model::IsGroupPath(request_.project)) {
+            const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
+            Report(group.problems);
+            for (const model::ProjectModel& project : group.projects) Report(project.problems);
+            Write(Site(group, request_.budget, ExtraPages()));
+        } else {
+            const model::ProjectModel project = model::BuildProjectModel(fs_, request_.project, options);
+            Report(project.problems);
+            Write(Site(project, request_.budget, ExtraPages()));
+        }
+        return std::move(outcome_);
+    }
+
+private:
+    void Status(const std::string& text, int progress) {
+        display_.SetText(Control::txtMessage, text);
+        display_.SetProgress(progress);
+    }
+
+    void Report(const std::vector<model::Problem>& problems) {
+        for (const model::Problem& problem : problems) outcome_.log.Add({problem.file, problem.reason});
+    }
+
+    std::vector<ExtraPage> ExtraPages() const {
+        std::vector<ExtraPage> pages;
+        for (const auto& extension : extensions_) {
+            for (ExtraPage& page : extension->Pages()) pages.push_back(std::move(page));
+        }
+        return pages;
+    }
+
+    void Write(const Site& site) {
+        for (auto& extension : extensions_) {
+            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p);
+        }
+        std::vector<SiteFile> files = FilesOfSite(site, extensions_);
+        MakeDirectories(files);
+        std::vector<std::string> made(files.size());
+        std::vector<StepLog> failed(files.size());  // a log per file: workers share none
+        const auto work = [&](std::size_t n, int) {
+            failed[n].Run([&] { made[n] = files[n].make(); }, [&] { return files[n].path; });
+        };
+        const auto merge = [&](std::size_t n) {
+            if (failed[n].Clean()) {
+                WriteFile(files[n].path, made[n]);
+            } else {
+                outcome_.log.Append(failed[n]);
+            }
+            made[n] = std::string();
+            Status("Writing the site: " + std::to_string(n + 1) + " of " + std::to_string(files.size()) + " files",
+                   static_cast<int>((n + 1) * 100 / files.size()));
+        };
+        RunInOrder(workers_, files.size(), work, merge);
+    }
+
+    // Every directory the files go into, parents first.
+    void MakeDirectories(const std::vector<SiteFile>& files) {
+        std::set<std::string> directories;
+        for (const SiteFile& file : files) {
+            for (std::size_t slash = file.path.find('/'); slash != std::string::npos; slash = file.path.find('/', slash + 1)) {
+                directories.insert(file.path.substr(0, slash));
+            }
+        }
+        for (const std::string& directory : directories) {
+            const std::string path = request_.outDir + "/" + directory;
+            if (fs_.IsDirectory(path)) continue;
+            outcome_.log.Run([&] { fs_.MakeDirectory(path); }, [&] { return directory + " (making the directory)"; });
+        }
+    }
+
+    void WriteFile(const std::string& path, const std::string& bytes) {
+        const bool written = outcome_.log.Run(
+            [&] {
+                std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + path);
+                writer->Write(bytes);
+                writer->Close();
+            },
+            [&] { return path; });
+        if (!written) return;
+        ++outcome_.pages;
+        outcome_.bytes += bytes.size();
+        if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes.size());
+    }
+
+    FileSystem& fs_;
+    Display& display_;
+    const SiteRequest& request_;
+    SiteExtensions extensions_;
+    int workers_;
+    SiteOutcome outcome_;
+};
+
+}  // namespace
+
+SiteOutcome WriteSite(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions) {
+    return SiteRun(fs, display, request, std::move(extensions)).Run();
+}
+
+}  // namespace pellorin::site

@@ -156,7 +156,7 @@ private:
             if (caption == nullptr) caption = element.Property("Text");
             if (caption != nullptr) {
                 out_ += "<q>";
-                AppendEscaped(out_, utf8_(model::Unquoted(caption->value)));
+                AppendEscaped(out_, utf8_(WithoutAccelerators(model::Unquoted(caption->value))));
                 out_ += "</q> ";
             }
             Properties(element, "Properties");

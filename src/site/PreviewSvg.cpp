@@ -68,7 +68,7 @@ public:
     std::string ControlAttributes(const DrawnControl& control) const {
         std::string attributes = " data-control=\"" + Escaped(utf8_(control.name)) + "\"";
         if (control.index) attributes += " data-index=\"" + std::to_string(*control.index) + "\"";
-        if (!control.backColor.empty() && control.look != ControlLook::Label) {
+        if (!control.backColor.empty()) {
             attributes += " style=\"fill:" + control.backColor + "\"";
         }
         return attributes;

@@ -6,6 +6,7 @@
 #include "model/Names.h"
 #include "model/TextDecoding.h"
 #include "platform/PathText.h"
+#include "site/FileKinds.h"
 #include "site/Href.h"
 
 namespace pellorin::site {
@@ -101,16 +102,21 @@ std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const std::s
     for (const model::Reference& reference : file.references) {
         linkBytes[reference.line] += 80 + 2 * titles_[reference.symbol].size();
     }
+    // Each part repeats the page's frame and the jump list of the file's procedures.
+    std::size_t frame = 3000;
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+        if (IsProcedure(model_.symbols[id].kind)) frame += 70 + 2 * model_.symbols[id].name.size();
+    }
     std::vector<CodePart> parts;
     std::uint32_t first = 1;
-    std::size_t bytes = 0;
+    std::size_t bytes = frame;
     for (std::uint32_t line = 1; line <= lines; ++line) {
         const std::size_t more = EstimatedLineBytes(file, line) + linkBytes[line];
         // The designer header stays on the first page, whole.
-        if (bytes + more > budget.codePage && line > first && line > file.header.lineCount + 1) {
+        if (bytes + more > budget.codePage && bytes > frame && line > file.header.lineCount + 1) {
             parts.push_back({namer.Claim(stem, ".html"), first, line - 1});
             first = line;
-            bytes = 0;
+            bytes = frame;
         }
         bytes += more;
     }

@@ -103,8 +103,7 @@ private:
             const model::Symbol& symbol = Model().symbols[id];
             if (!IsProcedure(symbol.kind)) continue;
             items += "<li>";
-            AppendLink(items, map_.DefinitionHref(part_.page, id), map_.Utf8(symbol.name),
-                       " title=\"" + Escaped(map_.Title(id)) + "\"");
+            AppendLink(items, map_.DefinitionHref(part_.page, id), map_.Utf8(symbol.name));
             items += "</li>";
         }
         if (items.empty()) return;

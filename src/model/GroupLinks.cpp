@@ -127,7 +127,9 @@ private:
 
     // The referenced member whose project name stands before the "." at n - 1.
     const Exposed* ProjectBefore(const Statement& s, std::size_t n) const {
-        if (n < 2 || !s.IsName(n - 2) || (n >= 3 && (s.IsOperator(n - 3, ".") || s.IsOperator(n - 3, "!")))) return nullptr;
+        // A project may be named like a keyword ("Lib").
+        const bool word = n >= 2 && (s.IsName(n - 2) || s.KindAt(n - 2) == TokenKind::Keyword);
+        if (!word || (n >= 3 && (s.IsOperator(n - 3, ".") || s.IsOperator(n - 3, "!")))) return nullptr;
         const std::string key = NameKey(s.TextAt(n - 2));
         if (OwnName(key)) return nullptr;
         for (const Exposed* exposed : referenced_) {

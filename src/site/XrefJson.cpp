@@ -15,8 +15,34 @@ std::string_view LastPart(std::string_view path) {
 
 }  // namespace
 
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Writes a long array element by element: each entry is made by the JSON library and dumped at
+// once, so that a project's hundred thousand uses never stand in memory as one document.
+class ArrayWriter {
+public:
+    explicit ArrayWriter(std::string& out)
+        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace) {
+        out_ += '[';
+    }
+    void Add(const Json& entry) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        serializer_.dump(entry, false, false, 0);
+    }
+    void Close() { out_ += ']'; }
+
+private:
+    std::string& out_;
+    nlohmann::detail::serializer<Json> serializer_;
+    bool first_ = true;
+};
+
+}  // namespace
+
 std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::size_t project) {
-    using Json = nlohmann::ordered_json;
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
     Json xref;
@@ -35,27 +61,9 @@ std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::si
         if (!place.designPage.empty()) entry["designPage"] = place.designPage;
         files.push_back(std::move(entry));
     }
-    Json& symbols = xref["symbols"] = Json::array();
-    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
-        const model::Symbol& symbol = model.symbols[id];
-        Json entry = {{"id", id},
-                      {"name", map.Utf8(symbol.name)},
-                      {"kind", model::SymbolKindName(symbol.kind)},
-                      {"file", symbol.file},
-                      {"line", symbol.line},
-                      {"column", symbol.column},
-                      {"public", symbol.IsPublic()},
-                      {"href", map.DefinitionPath(id)}};
-        if (symbol.handles != model::kNoSymbol) entry["handles"] = symbol.handles;
-        symbols.push_back(std::move(entry));
-    }
-    Json& references = xref["references"] = Json::array();
-    for (const model::SourceFile& file : model.files) {
-        for (const model::Reference& reference : file.references) {
-            references.push_back(
-                {{"symbol", reference.symbol}, {"file", reference.file}, {"line", reference.line}, {"column", reference.column}});
-        }
-    }
+    // The symbols and the references are written apart, after everything else the document holds.
+    xref["symbols"] = nullptr;
+    xref["references"] = nullptr;
     // Uses of other projects of a group: their symbols are not among this project's.
     if (site.IsGroup()) {
         Json cross = Json::array();
@@ -74,7 +82,47 @@ std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::si
         xref["crossReferences"] = std::move(cross);
     }
     for (const auto& extension : extensions) extension->AddToXref(site, project, xref);
-    return xref.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n";
+
+    std::string out = "{";
+    bool first = true;
+    for (const auto& [key, value] : xref.items()) {
+        out += first ? "" : ",";
+        first = false;
+        out += Json(key).dump() + ":";
+        if (key == "symbols") {
+            ArrayWriter symbols(out);
+            for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+                const model::Symbol& symbol = model.symbols[id];
+                Json entry = {{"id", id},
+                              {"name", map.Utf8(symbol.name)},
+                              {"kind", model::SymbolKindName(symbol.kind)},
+                              {"file", symbol.file},
+                              {"line", symbol.line},
+                              {"column", symbol.column},
+                              {"public", symbol.IsPublic()},
+                              {"href", map.DefinitionPath(id)}};
+                if (symbol.handles != model::kNoSymbol) entry["handles"] = symbol.handles;
+                symbols.Add(entry);
+            }
+            symbols.Close();
+        } else if (key == "references") {
+            ArrayWriter references(out);
+            Json entry = {{"symbol", 0}, {"file", 0}, {"line", 0}, {"column", 0}};
+            for (const model::SourceFile& file : model.files) {
+                for (const model::Reference& reference : file.references) {
+                    entry["symbol"] = reference.symbol;
+                    entry["file"] = reference.file;
+                    entry["line"] = reference.line;
+                    entry["column"] = reference.column;
+                    references.Add(entry);
+                }
+            }
+            references.Close();
+        } else {
+            out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        }
+    }
+    return out + "}\n";
 }
 
 }  // namespace pellorin::site

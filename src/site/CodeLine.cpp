@@ -18,7 +18,7 @@ void AppendText(std::string& out, const model::SourceFile& file, std::string_vie
 
 void AppendName(std::string& out, const model::SourceFile& file, std::string_view text, const NameLink& link) {
     out += link.id.empty() ? "<a href=\"" : "<a class=\"def\" href=\"";
-    AppendEscaped(out, link.href);
+    out += link.href;
     out += '"';
     if (!link.id.empty()) {
         out += " id=\"";
@@ -27,7 +27,7 @@ void AppendName(std::string& out, const model::SourceFile& file, std::string_vie
     }
     if (!link.title.empty()) {
         out += " title=\"";
-        AppendEscaped(out, link.title);
+        out += link.title;
         out += '"';
     }
     out += '>';
@@ -61,31 +61,32 @@ void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32
     out += number;
     out += "</a>";
     const std::string_view text = file.source.Line(line);
-    std::size_t at = 0;  // bytes of the line written so far
-    std::size_t next = 0;  // the first link not yet written
+    std::size_t plain = 0;  // the start of the text not yet written, which needs no markup
+    std::size_t next = 0;   // the first link not yet written
     for (const model::Token& token : file.source.TokensOf(line)) {
-        AppendText(out, file, text.substr(at, token.begin - at));
         const std::size_t end = token.begin + token.length;
         while (next < links.size() && links[next].column - 1 < token.begin) ++next;  // not on a token
-        if (next < links.size() && links[next].column - 1 < end) {
+        const bool linked = next < links.size() && links[next].column - 1 < end;
+        const char* kind = linked ? nullptr : TokenClass(token.kind);
+        if (!linked && kind == nullptr) continue;
+        if (linked) {
             const NameLink& link = links[next++];
             const std::size_t begin = link.column - 1;
             const std::size_t stop = std::min<std::size_t>(begin + link.length, end);
-            AppendText(out, file, text.substr(token.begin, begin - token.begin));
+            AppendText(out, file, text.substr(plain, begin - plain));
             AppendName(out, file, text.substr(begin, stop - begin), link);
-            AppendText(out, file, text.substr(stop, end - stop));
-        } else if (const char* kind = TokenClass(token.kind)) {
-            out += "<span class=\"";
-            out += kind;
-            out += "\">";
-            AppendText(out, file, text.substr(token.begin, token.length));
-            out += "</span>";
-        } else {
-            AppendText(out, file, text.substr(token.begin, token.length));
+            plain = stop;
+            continue;
         }
-        at = end;
+        AppendText(out, file, text.substr(plain, token.begin - plain));
+        out += "<span class=\"";
+        out += kind;
+        out += "\">";
+        AppendText(out, file, text.substr(token.begin, token.length));
+        out += "</span>";
+        plain = end;
     }
-    AppendText(out, file, text.substr(std::min(at, text.size())));
+    AppendText(out, file, text.substr(std::min(plain, text.size())));
     out += "</span>\n";
 }
 

@@ -22,10 +22,10 @@ namespace {
 
 class FormPageWriter {
 public:
-    FormPageWriter(const Site& site, std::size_t project, model::FileId file)
-        : site_(site), project_(project), map_(site.Map(project)), model_(site.Model(project)),
+    FormPageWriter(std::string& out, const Site& site, std::size_t project, model::FileId file)
+        : out_(out), site_(site), project_(project), map_(site.Map(project)), model_(site.Model(project)),
           file_(model_.files[file]), place_(map_.File(file)), context_{site, project, place_.designPage},
-          utf8_([this](std::string_view bytes) { return map_.Utf8(bytes); }) {
+          utf8_([this](std::string_view bytes) { return map_.Utf8(bytes); }), uses_(site, place_.designPage) {
         for (SymbolId id = file_.firstSymbol; id < file_.endSymbol; ++id) {
             const SymbolId handled = model_.symbols[id].handles;
             if (handled != model::kNoSymbol) handlers_[handled].push_back(id);
@@ -39,7 +39,7 @@ public:
         }
     }
 
-    std::string Write() {
+    void Write() {
         PageHeading heading;
         heading.title = place_.name + " (form)";
         for (std::string_view rest = place_.path; !rest.empty();) {
@@ -69,7 +69,6 @@ public:
         Tree(held_[0]);
         out_ += "</section>\n";
         EndPage(out_, context_, heading);
-        return std::move(out_);
     }
 
 private:
@@ -94,7 +93,7 @@ private:
             links += "<li>";
             AppendLink(links, map_.DefinitionHref(context_.page, handler),
                        underscore == std::string::npos ? name : name.substr(underscore + 1),
-                       " title=\"" + Escaped(map_.Title(handler)) + "\"");
+                       " title=\"" + map_.TitleHtml(handler) + "\"");
             links += "</li>";
         }
         const std::string count = Number(found->second.size());
@@ -139,7 +138,7 @@ private:
         out_ += "</span> ";
         if (symbol != model::kNoSymbol) {
             AppendLink(out_, map_.CodeHref(context_.page, symbol), name,
-                       " class=\"name\" title=\"" + Escaped(map_.Title(symbol)) + "\"");
+                       " class=\"name\" title=\"" + map_.TitleHtml(symbol) + "\"");
         } else {
             out_ += "<b class=\"name\">" + Escaped(name) + "</b>";
         }
@@ -171,7 +170,7 @@ private:
                 out_ += "<details class=\"used\"";
                 if (uses.size() <= 10) out_ += " open";
                 out_ += "><summary>Used on " + Number(uses.size()) + (uses.size() == 1 ? " line" : " lines") + "</summary>";
-                AppendUseList(out_, site_, context_.page, uses);
+                uses_.List(out_, uses);
                 out_ += "</details>\n";
             }
         }
@@ -179,6 +178,7 @@ private:
         out_ += "</li>\n";
     }
 
+    std::string& out_;
     const Site& site_;
     std::size_t project_;
     const SiteMap& map_;
@@ -187,7 +187,7 @@ private:
     const FilePlace& place_;
     PageContext context_;
     std::function<std::string(std::string_view)> utf8_;
-    std::string out_;
+    UseListWriter uses_;
     std::unordered_map<SymbolId, std::vector<SymbolId>> handlers_;
     std::vector<std::vector<std::size_t>> held_;  // by object: the objects it holds
     std::unordered_map<std::string, std::vector<std::size_t>> elements_;  // by name key: its objects
@@ -195,8 +195,8 @@ private:
 
 }  // namespace
 
-std::string FormPage(const Site& site, std::size_t project, model::FileId file) {
-    return FormPageWriter(site, project, file).Write();
+void AppendFormPage(std::string& out, const Site& site, std::size_t project, model::FileId file) {
+    FormPageWriter(out, site, project, file).Write();
 }
 
 }  // namespace pellorin::site

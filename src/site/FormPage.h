@@ -9,9 +9,9 @@ namespace pellorin::site {
 
 class Site;
 
-// The form page of a form, MDI form, user control, property page or user document: its drawn
+// Appends the form page of a form, MDI form, user control, property page or user document: its drawn
 // preview, its own events and properties, and every control in container order with its type,
 // name, index, caption, the event procedures bound to it and the lines that use it.
-std::string FormPage(const Site& site, std::size_t project, model::FileId file);
+void AppendFormPage(std::string& out, const Site& site, std::size_t project, model::FileId file);
 
 }  // namespace pellorin::site

@@ -57,11 +57,11 @@ std::size_t MemberNamed(const Site& site, std::size_t project, const model::Proj
 
 class IndexWriter {
 public:
-    IndexWriter(const Site& site, const SiteExtensions& extensions, std::size_t project)
-        : site_(site), extensions_(extensions), project_(project), map_(site.Map(project)), model_(site.Model(project)),
+    IndexWriter(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project)
+        : out_(out), site_(site), extensions_(extensions), project_(project), map_(site.Map(project)), model_(site.Model(project)),
           context_{site, project, map_.IndexPage()} {}
 
-    std::string Write() {
+    void Write() {
         PageHeading heading;
         heading.title = "Index";
         heading.usesTables = true;
@@ -74,7 +74,6 @@ public:
         References("Components", model_.project.components);
         Problems();
         EndPage(out_, context_, heading);
-        return std::move(out_);
     }
 
 private:
@@ -105,7 +104,7 @@ private:
         if (startup == model::kNoSymbol) return Escaped(map_.Utf8(model_.project.Startup()));
         std::string link;
         AppendLink(link, map_.DefinitionHref(context_.page, startup), map_.Utf8(model_.symbols[startup].name),
-                   " title=\"" + Escaped(map_.Title(startup)) + "\"");
+                   " title=\"" + map_.TitleHtml(startup) + "\"");
         return link;
     }
 
@@ -191,13 +190,13 @@ private:
         out_ += "</ul></section>\n";
     }
 
+    std::string& out_;
     const Site& site_;
     const SiteExtensions& extensions_;
     std::size_t project_;
     const SiteMap& map_;
     const ProjectModel& model_;
     PageContext context_;
-    std::string out_;
 };
 
 }  // namespace
@@ -212,16 +211,15 @@ std::string ProjectTypeLabel(const std::string& type) {
     return type.empty() ? "Standard EXE" : type;
 }
 
-std::string IndexPage(const Site& site, const SiteExtensions& extensions, std::size_t project) {
-    return IndexWriter(site, extensions, project).Write();
+void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project) {
+    IndexWriter(out, site, extensions, project).Write();
 }
 
-std::string GroupIndexPage(const Site& site) {
+void AppendGroupIndexPage(std::string& out, const Site& site) {
     const PageContext context{site, kNoProject, site.TopIndex()};
     PageHeading heading;
     heading.title = site.GroupName();
     heading.usesTables = true;
-    std::string out;
     BeginPage(out, context, heading);
     out += "<h1><span class=\"file\">" + Escaped(site.GroupName()) + "</span> <span class=\"kind\">Project group</span></h1>\n";
     out += "<section class=\"files\"><h2>Projects</h2>\n<table class=\"sortable\"><thead><tr><th>Project</th><th>Type</th>"
@@ -248,7 +246,6 @@ std::string GroupIndexPage(const Site& site) {
         out += "</ul></section>\n";
     }
     EndPage(out, context, heading);
-    return out;
 }
 
 }  // namespace pellorin::site

@@ -9,10 +9,10 @@ namespace pellorin::site {
 
 // A project's index.html: its settings, startup object, references and components, counts, the
 // sortable table of its files, what could not be read, and what other modules add.
-std::string IndexPage(const Site& site, const SiteExtensions& extensions, std::size_t project);
+void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project);
 
 // The index.html of a group: its projects and what could not be read.
-std::string GroupIndexPage(const Site& site);
+void AppendGroupIndexPage(std::string& out, const Site& site);
 
 // What a project's Type= says: "Standard EXE", "ActiveX DLL" ...
 std::string ProjectTypeLabel(const std::string& type);

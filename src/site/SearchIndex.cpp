@@ -27,7 +27,7 @@ private:
 
 }  // namespace
 
-std::string SearchIndexScript(const Site& site, std::size_t project) {
+void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
     const std::size_t rootLength = map.Root().size();
@@ -48,8 +48,9 @@ std::string SearchIndexScript(const Site& site, std::size_t project) {
     }
     const nlohmann::json index = {
         {"pages", pages.Texts()}, {"kinds", kinds.Texts()}, {"files", std::move(files)}, {"symbols", std::move(symbols)}};
-    return "PellorinSearch.add(document.currentScript, " + index.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
-           ");\n";
+    out += "PellorinSearch.add(document.currentScript, ";
+    out += index.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    out += ");\n";
 }
 
 }  // namespace pellorin::site

@@ -13,6 +13,6 @@ class Site;
 //   PellorinSearch.add(document.currentScript, {"pages": [...], "kinds": [...],
 //     "files": [[name, kind, path, page]...], "symbols": [[name, kind, file, page, fragment]...]})
 // where kind, file and page are indexes into "kinds", "files" and "pages".
-std::string SearchIndexScript(const Site& site, std::size_t project);
+void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t project);
 
 }  // namespace pellorin::site

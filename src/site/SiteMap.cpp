@@ -8,6 +8,7 @@
 #include "platform/PathText.h"
 #include "site/FileKinds.h"
 #include "site/Href.h"
+#include "site/Html.h"
 
 namespace pellorin::site {
 
@@ -51,6 +52,7 @@ SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& 
     : model_(model), root_(std::move(root)) {
     NameAnchors();
     NameFiles(namer, budget);
+    PlaceDefinitions();
 }
 
 std::string SiteMap::Utf8(std::string_view bytes) const {
@@ -68,13 +70,10 @@ void SiteMap::NameAnchors() {
         std::unordered_set<std::string> taken;
         for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
             const model::Symbol& symbol = model_.symbols[id];
-            std::string& title = titles_[id];
-            title = model_.DefinitionText(id);
-            title += " \u2014 ";
-            title += name;
+            std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
+            if (id != file.symbol) title += ':' + std::to_string(symbol.line);
+            titles_[id] = Escaped(title);
             if (id == file.symbol) continue;
-            title += ':';
-            title += std::to_string(symbol.line);
             const std::string base = AnchorName("sym-", Utf8(symbol.name));
             std::string anchor = base;
             for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
@@ -114,13 +113,13 @@ std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const std::s
         const std::size_t more = EstimatedLineBytes(file, line) + linkBytes[line];
         // The designer header stays on the first page, whole.
         if (bytes + more > budget.codePage && bytes > frame && line > file.header.lineCount + 1) {
-            parts.push_back({namer.Claim(stem, ".html"), first, line - 1});
+            parts.push_back({namer.Claim(stem, ".html"), first, line - 1, bytes});
             first = line;
             bytes = frame;
         }
         bytes += more;
     }
-    parts.push_back({namer.Claim(stem, ".html"), first, std::max(first, lines)});
+    parts.push_back({namer.Claim(stem, ".html"), first, std::max(first, lines), bytes});
     return parts;
 }
 
@@ -131,19 +130,22 @@ const CodePart& SiteMap::PartOf(FileId file, std::uint32_t line) const {
     return after == parts.begin() ? parts.front() : *(after - 1);
 }
 
-std::string SiteMap::DefinitionPage(SymbolId id) const {
-    const model::Symbol& symbol = model_.symbols[id];
-    const FilePlace& place = files_[symbol.file];
-    if (id == model_.files[symbol.file].symbol) return place.parts.front().page;
-    if (symbol.kind == model::SymbolKind::Control && !place.designPage.empty()) return place.designPage;
-    return PartOf(symbol.file, symbol.line).page;
-}
-
-std::string SiteMap::DefinitionFragment(SymbolId id) const {
-    const model::Symbol& symbol = model_.symbols[id];
-    if (id == model_.files[symbol.file].symbol) return {};
-    if (symbol.kind == model::SymbolKind::Control && HasDesignPage(symbol.file)) return ControlAnchor(Utf8(symbol.name));
-    return anchors_[id];
+void SiteMap::PlaceDefinitions() {
+    definitionPages_.resize(model_.symbols.size());
+    definitionFragments_.resize(model_.symbols.size());
+    for (SymbolId id = 0; id < model_.symbols.size(); ++id) {
+        const model::Symbol& symbol = model_.symbols[id];
+        const FilePlace& place = files_[symbol.file];
+        if (id == model_.files[symbol.file].symbol) {
+            definitionPages_[id] = place.parts.front().page;
+        } else if (symbol.kind == model::SymbolKind::Control && !place.designPage.empty()) {
+            definitionPages_[id] = place.designPage;
+            definitionFragments_[id] = ControlAnchor(Utf8(symbol.name));
+        } else {
+            definitionPages_[id] = PartOf(symbol.file, symbol.line).page;
+            definitionFragments_[id] = anchors_[id];
+        }
+    }
 }
 
 std::string SiteMap::DefinitionHref(std::string_view from, SymbolId symbol) const {
@@ -157,7 +159,7 @@ std::string SiteMap::CodeHref(std::string_view from, SymbolId id) const {
 
 std::string SiteMap::DefinitionPath(SymbolId symbol) const {
     std::string path = DefinitionPage(symbol);
-    const std::string fragment = DefinitionFragment(symbol);
+    const std::string& fragment = DefinitionFragment(symbol);
     if (!fragment.empty()) path += "#" + fragment;
     return path;
 }
@@ -192,12 +194,13 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
     indexPages_.clear();
     indexPageOf_.assign(model_.symbols.size(), 0);
     const bool onePage = total <= budget.symbolPage;
-    if (onePage) indexPages_.push_back({SymbolsPage(), "All symbols", {}});
+    if (onePage) indexPages_.push_back({SymbolsPage(), "All symbols", {}, total});
 
     std::size_t bytes = 0;
     std::string letter;
     const auto startPage = [&] {
-        indexPages_.push_back({namer.Claim(root_ + "symbols-" + model::LowerAscii(letter), ".html"), letter, {}});
+        if (!indexPages_.empty()) indexPages_.back().estimatedBytes = std::max(indexPages_.back().estimatedBytes, bytes);
+        indexPages_.push_back({namer.Claim(root_ + "symbols-" + model::LowerAscii(letter), ".html"), letter, {}, 0});
         bytes = 0;
     };
     for (SymbolId id : order) {
@@ -221,6 +224,7 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
         }
         indexPages_.back().items.push_back({id, first, static_cast<std::uint32_t>(uses.size())});
     }
+    if (!onePage && !indexPages_.empty()) indexPages_.back().estimatedBytes = bytes;
 }
 
 std::string SiteMap::UsesHref(std::string_view from, SymbolId symbol) const {

@@ -22,6 +22,7 @@ struct CodePart {
     std::string page;
     std::uint32_t firstLine;
     std::uint32_t lastLine;
+    std::size_t estimatedBytes = 0;  // of its page
 };
 
 struct FilePlace {
@@ -48,6 +49,7 @@ struct IndexPagePlan {
     std::string page;
     std::string heading;  // "A", "B" ... "Other"; "All symbols" when one page holds them all
     std::vector<IndexItem> items;
+    std::size_t estimatedBytes = 0;
 };
 
 // The letter of the symbol index a name is listed under: "A" .. "Z", else "Other".
@@ -77,12 +79,13 @@ public:
     // The id of the symbol's definition on its code page; empty for a file's own symbol.
     const std::string& Anchor(model::SymbolId symbol) const { return anchors_[symbol]; }
     bool HasDesignPage(model::FileId file) const { return !files_[file].designPage.empty(); }
-    // Its definition's text and place: "Function Total(a As Long) As Long — Util.bas:12".
-    const std::string& Title(model::SymbolId symbol) const { return titles_[symbol]; }
+    // Its definition's text and place, escaped for an attribute: "Function Total(a As Long) As
+    // Long — Util.bas:12".
+    const std::string& TitleHtml(model::SymbolId symbol) const { return titles_[symbol]; }
     // Where a link to the symbol goes: its line on its code page; a control's entry on its form
     // page; a file's code page.
-    std::string DefinitionPage(model::SymbolId symbol) const;
-    std::string DefinitionFragment(model::SymbolId symbol) const;
+    const std::string& DefinitionPage(model::SymbolId symbol) const { return definitionPages_[symbol]; }
+    const std::string& DefinitionFragment(model::SymbolId symbol) const { return definitionFragments_[symbol]; }
     std::string DefinitionHref(std::string_view from, model::SymbolId symbol) const;
     // A link to the symbol's definition on its code page, whatever the symbol is.
     std::string CodeHref(std::string_view from, model::SymbolId symbol) const;
@@ -106,6 +109,7 @@ public:
 private:
     void NameFiles(PageNamer& namer, const PageBudget& budget);
     void NameAnchors();
+    void PlaceDefinitions();
     std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const std::string& stem, PageNamer& namer,
                                        const PageBudget& budget) const;
 
@@ -114,6 +118,8 @@ private:
     std::vector<FilePlace> files_;
     std::vector<std::string> anchors_;
     std::vector<std::string> titles_;
+    std::vector<std::string> definitionPages_;
+    std::vector<std::string> definitionFragments_;
     std::vector<IndexPagePlan> indexPages_;
     std::vector<std::uint32_t> indexPageOf_;  // by symbol
 };

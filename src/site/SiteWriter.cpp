@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <mutex>
 #include <set>
 #include <variant>
 
@@ -25,37 +26,65 @@ namespace {
 // One file of the site: where it goes and how it is made.
 struct SiteFile {
     std::string path;  // relative to the output directory
-    std::function<std::string()> make;
+    std::function<void(std::string&)> make;  // appends the file's bytes
+};
+
+// Strings that pages are made in, handed back once a page is written: a page grows to a megabyte
+// or two, and memory that the system gives anew each time costs a page fault every 4 KB.
+class Buffers {
+public:
+    std::string Take() {
+        std::lock_guard lock(mutex_);
+        if (free_.empty()) return {};
+        std::string buffer = std::move(free_.back());
+        free_.pop_back();
+        return buffer;
+    }
+    void Give(std::string& buffer) {
+        buffer.clear();
+        std::lock_guard lock(mutex_);
+        if (buffer.capacity() <= kKept) free_.push_back(std::move(buffer));
+        std::string().swap(buffer);
+    }
+
+private:
+    static constexpr std::size_t kKept = 4 << 20;
+    std::mutex mutex_;
+    std::vector<std::string> free_;
 };
 
 std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p) {
-    std::vector<SiteFile> files;
     const SiteMap& map = site.Map(p);
     const model::ProjectModel& model = site.Model(p);
+    // The longest to make come first, so that the pages go on being made meanwhile.
+    std::vector<SiteFile> files{{map.XrefFile(), [&, p](std::string& out) { AppendXrefJson(out, site, extensions, p); }},
+                                {map.SearchIndex(), [&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}};
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
         for (std::size_t part = 0; part < place.parts.size(); ++part) {
-            files.push_back({place.parts[part].page, [&, p, part, id = file.id] { return SourcePage(site, extensions, p, id, part); }});
+            files.push_back({place.parts[part].page, [&, p, part, id = file.id](std::string& out) {
+                                 AppendSourcePage(out, site, extensions, p, id, part);
+                             }});
         }
         if (!place.designPage.empty()) {
-            files.push_back({place.designPage, [&, p, id = file.id] { return FormPage(site, p, id); }});
+            files.push_back({place.designPage, [&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }});
         }
     }
-    files.push_back({map.IndexPage(), [&, p] { return IndexPage(site, extensions, p); }});
-    if (SymbolIndexIsSplit(site, p)) files.push_back({map.SymbolsPage(), [&, p] { return SymbolLettersPage(site, p); }});
-    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
-        files.push_back({map.SymbolIndexPages()[n].page, [&, p, n] { return SymbolIndexPage(site, p, n); }});
+    files.push_back({map.IndexPage(), [&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }});
+    if (SymbolIndexIsSplit(site, p)) {
+        files.push_back({map.SymbolsPage(), [&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }});
     }
-    files.push_back({map.SearchIndex(), [&, p] { return SearchIndexScript(site, p); }});
-    files.push_back({map.XrefFile(), [&, p] { return XrefJson(site, extensions, p); }});
+    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
+        files.push_back(
+            {map.SymbolIndexPages()[n].page, [&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }});
+    }
     for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
-        files.push_back({map.Root() + site.ExtraPages()[n].file, [&, p, n] {
+        files.push_back({map.Root() + site.ExtraPages()[n].file, [&, p, n](std::string& out) {
                              const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
                              PageHeading heading;
                              heading.title = site.ExtraPages()[n].label;
                              heading.trail.push_back(heading.title);
                              heading.usesTables = true;
-                             std::string out;
                              BeginPage(out, context, heading);
                              for (const auto& extension : extensions) {
                                  const std::vector<ExtraPage> own = extension->Pages();
@@ -64,7 +93,6 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                                  }
                              }
                              EndPage(out, context, heading);
-                             return out;
                          }});
     }
     return files;
@@ -76,9 +104,9 @@ std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extens
         std::vector<SiteFile> own = FilesOfProject(site, extensions, p);
         files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     }
-    if (site.IsGroup()) files.push_back({site.TopIndex(), [&] { return GroupIndexPage(site); }});
+    if (site.IsGroup()) files.push_back({site.TopIndex(), [&](std::string& out) { AppendGroupIndexPage(out, site); }});
     for (const Asset& asset : SiteAssets()) {
-        files.push_back({std::string(asset.name), [bytes = asset.bytes] { return std::string(bytes); }});
+        files.push_back({std::string(asset.name), [bytes = asset.bytes](std::string& out) { out += bytes; }});
     }
     return files;
 }
@@ -145,8 +173,10 @@ private:
         MakeDirectories(files);
         std::vector<std::string> made(files.size());
         std::vector<StepLog> failed(files.size());  // a log per file: workers share none
+        Buffers buffers;
         const auto work = [&](std::size_t n, int) {
-            failed[n].Run([&] { made[n] = files[n].make(); }, [&] { return files[n].path; });
+            made[n] = buffers.Take();
+            failed[n].Run([&] { files[n].make(made[n]); }, [&] { return files[n].path; });
         };
         const auto merge = [&](std::size_t n) {
             if (failed[n].Clean()) {
@@ -154,7 +184,7 @@ private:
             } else {
                 outcome_.log.Append(failed[n]);
             }
-            made[n] = std::string();
+            buffers.Give(made[n]);
             Status("Writing the site: " + std::to_string(n + 1) + " of " + std::to_string(files.size()) + " files",
                    static_cast<int>((n + 1) * 100 / files.size()));
         };

@@ -1,6 +1,7 @@
 #include "site/SourcePage.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "site/CodeLine.h"
 #include "site/FileKinds.h"
@@ -22,13 +23,13 @@ std::string UsesTitle(std::size_t count) {
 
 class SourcePageWriter {
 public:
-    SourcePageWriter(const Site& site, const SiteExtensions& extensions, std::size_t project, model::FileId file,
-                     std::size_t part)
-        : site_(site), extensions_(extensions), project_(project), map_(site.Map(project)),
+    SourcePageWriter(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project,
+                     model::FileId file, std::size_t part)
+        : out_(out), site_(site), extensions_(extensions), project_(project), map_(site.Map(project)),
           file_(site.Model(project).files[file]), place_(map_.File(file)), part_(place_.parts[part]),
           context_{site, project, part_.page} {}
 
-    std::string Write() {
+    void Write() {
         PageHeading heading;
         heading.title = place_.path;
         for (std::string_view rest = place_.path; !rest.empty();) {
@@ -58,7 +59,6 @@ public:
         }
         out_ += "</pre>\n";
         EndPage(out_, context_, heading);
-        return std::move(out_);
     }
 
 private:
@@ -112,20 +112,30 @@ private:
         out_ += "</ol></nav>\n";
     }
 
+    // A link from this page, made once for each symbol it leads to.
+    std::string_view Href(std::uint32_t project, SymbolId symbol, bool uses) {
+        const std::uint64_t key = (static_cast<std::uint64_t>(project) << 33) | (uses ? 1ull << 32 : 0) | symbol;
+        auto [found, fresh] = hrefs_.try_emplace(key);
+        if (fresh) {
+            const SiteMap& map = site_.Map(project);
+            found->second = uses ? map.UsesHref(part_.page, symbol) : map.DefinitionHref(part_.page, symbol);
+        }
+        return found->second;
+    }
+
     void CollectLinks() {
         for (const CodeLink& link : site_.LinksOf(project_, file_.id)) {
             const model::Reference& use = *link.reference;
             if (use.line < part_.firstLine || use.line > part_.lastLine) continue;
-            const SiteMap& target = site_.MapOf(link);
-            links_.push_back({use.line, use.column, use.length, target.DefinitionHref(part_.page, use.symbol),
-                              target.Title(use.symbol), {}});
+            links_.push_back({use.line, use.column, use.length, Href(link.project, use.symbol, false),
+                              site_.MapOf(link).TitleHtml(use.symbol), {}});
         }
         for (SymbolId id = file_.firstSymbol; id < file_.endSymbol; ++id) {
             const model::Symbol& symbol = Model().symbols[id];
             if (id == file_.symbol || symbol.line < part_.firstLine || symbol.line > part_.lastLine) continue;
             titles_.push_back(UsesTitle(site_.UsesOf(project_, id).size()));
             links_.push_back({symbol.line, symbol.column, static_cast<std::uint32_t>(symbol.name.size()),
-                              map_.UsesHref(part_.page, id), {}, map_.Anchor(id)});
+                              Href(static_cast<std::uint32_t>(project_), id, true), {}, map_.Anchor(id)});
             if (IsProcedure(symbol.kind)) procedureLines_.push_back({symbol.line, id});
         }
         // Titles of definitions point into titles_, which is complete now.
@@ -159,6 +169,7 @@ private:
         }
     }
 
+    std::string& out_;
     const Site& site_;
     const SiteExtensions& extensions_;
     std::size_t project_;
@@ -167,9 +178,9 @@ private:
     const FilePlace& place_;
     const CodePart& part_;
     PageContext context_;
-    std::string out_;
     std::vector<NameLink> links_;
     std::vector<std::string> titles_;
+    std::unordered_map<std::uint64_t, std::string> hrefs_;
     std::vector<std::pair<std::uint32_t, SymbolId>> procedureLines_;
     std::size_t nextLink_ = 0;
     std::size_t nextProcedure_ = 0;
@@ -177,9 +188,9 @@ private:
 
 }  // namespace
 
-std::string SourcePage(const Site& site, const SiteExtensions& extensions, std::size_t project, model::FileId file,
-                       std::size_t part) {
-    return SourcePageWriter(site, extensions, project, file, part).Write();
+void AppendSourcePage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project,
+                      model::FileId file, std::size_t part) {
+    SourcePageWriter(out, site, extensions, project, file, part).Write();
 }
 
 }  // namespace pellorin::site

@@ -8,10 +8,10 @@
 
 namespace pellorin::site {
 
-// One page of a source file's code (part `part` of its SiteMap parts): every line of the part in
+// Appends one page of a source file's code (part `part` of its SiteMap parts): every line of the part in
 // order, linked and coloured, with the designer header folded away on the first; the file's
 // name and kind, its procedures as a jump list and the other parts in its heading.
-std::string SourcePage(const Site& site, const SiteExtensions& extensions, std::size_t project, model::FileId file,
-                       std::size_t part);
+void AppendSourcePage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project,
+                      model::FileId file, std::size_t part);
 
 }  // namespace pellorin::site

@@ -23,7 +23,8 @@ PageHeading IndexHeading(std::string title) {
     return heading;
 }
 
-void Entry(std::string& out, const Site& site, std::size_t project, const std::string& page, const IndexItem& item) {
+void Entry(std::string& out, const Site& site, std::size_t project, const std::string& page, const IndexItem& item,
+           UseListWriter& list) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
     const model::Symbol& symbol = model.symbols[item.symbol];
@@ -32,7 +33,7 @@ void Entry(std::string& out, const Site& site, std::size_t project, const std::s
     out += "<section class=\"symbol\"";
     if (!continued) out += " id=\"" + SiteMap::UsesAnchor(item.symbol) + "\"";
     out += "><h3>";
-    AppendLink(out, map.DefinitionHref(page, item.symbol), map.Utf8(symbol.name), " title=\"" + Escaped(map.Title(item.symbol)) + "\"");
+    AppendLink(out, map.DefinitionHref(page, item.symbol), map.Utf8(symbol.name), " title=\"" + map.TitleHtml(item.symbol) + "\"");
     if (continued) out += " <span class=\"aside\">continued</span>";
     out += " <span class=\"kind\">" + Escaped(SymbolKindLabel(symbol)) + "</span> <span class=\"where\">";
     const FilePlace& place = map.File(symbol.file);
@@ -43,7 +44,7 @@ void Entry(std::string& out, const Site& site, std::size_t project, const std::s
         AppendEscaped(out, model.DefinitionText(item.symbol));
         out += "</code> <span class=\"count\">" + UsesCount(uses.size()) + "</span></p>\n";
     }
-    AppendUseList(out, site, page, uses.subspan(item.firstUse, item.endUse - item.firstUse));
+    list.List(out, uses.subspan(item.firstUse, item.endUse - item.firstUse));
     if (item.endUse < uses.size()) out += "<p class=\"aside\">Continued on the next page.</p>\n";
     out += "</section>\n";
 }
@@ -55,13 +56,12 @@ bool SymbolIndexIsSplit(const Site& site, std::size_t project) {
     return map.SymbolIndexPages().front().page != map.SymbolsPage();
 }
 
-std::string SymbolIndexPage(const Site& site, std::size_t project, std::size_t which) {
+void AppendSymbolIndexPage(std::string& out, const Site& site, std::size_t project, std::size_t which) {
     const SiteMap& map = site.Map(project);
     const IndexPagePlan& plan = map.SymbolIndexPages()[which];
     const PageContext context{site, project, plan.page};
     const bool split = SymbolIndexIsSplit(site, project);
     const PageHeading heading = IndexHeading(split ? "Symbols: " + plan.heading : "Symbols");
-    std::string out;
     BeginPage(out, context, heading);
     out += "<h1>Symbols";
     if (split) out += ": " + Escaped(plan.heading);
@@ -82,24 +82,23 @@ std::string SymbolIndexPage(const Site& site, std::size_t project, std::size_t w
         out += "</nav>\n";
     }
     std::string letter;
+    UseListWriter list(site, plan.page);
     for (const IndexItem& item : plan.items) {
         const std::string now = IndexLetter(site.Model(project).symbols[item.symbol].name);
         if (!split && now != letter) {
             out += "<h2 id=\"letter-" + now + "\">" + now + "</h2>\n";
             letter = now;
         }
-        Entry(out, site, project, plan.page, item);
+        Entry(out, site, project, plan.page, item, list);
     }
     if (plan.items.empty()) out += "<p>No symbols.</p>\n";
     EndPage(out, context, heading);
-    return out;
 }
 
-std::string SymbolLettersPage(const Site& site, std::size_t project) {
+void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const PageContext context{site, project, map.SymbolsPage()};
     const PageHeading heading = IndexHeading("Symbols");
-    std::string out;
     BeginPage(out, context, heading);
     out += "<h1>Symbols</h1>\n<p>" + Number(site.Model(project).symbols.size()) +
            " symbols, by the first letter of their names.</p>\n<ul class=\"letters\">\n";
@@ -126,7 +125,6 @@ std::string SymbolLettersPage(const Site& site, std::size_t project) {
     }
     out += "</ul>\n";
     EndPage(out, context, heading);
-    return out;
 }
 
 }  // namespace pellorin::site

@@ -9,10 +9,10 @@ class Site;
 
 // Page `page` of a project's symbol index (SiteMap::SymbolIndexPages()): every symbol on it in
 // name order with its kind, definition and every use as a file:line link with the line's text.
-std::string SymbolIndexPage(const Site& site, std::size_t project, std::size_t page);
+void AppendSymbolIndexPage(std::string& out, const Site& site, std::size_t project, std::size_t page);
 
 // symbols.html when the index is split by first letter: a link to each letter's pages.
-std::string SymbolLettersPage(const Site& site, std::size_t project);
+void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t project);
 
 // Whether the index is split, so that symbols.html is the page of letters.
 bool SymbolIndexIsSplit(const Site& site, std::size_t project);

@@ -42,7 +42,7 @@ private:
 
 }  // namespace
 
-std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::size_t project) {
+void AppendXrefJson(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
     Json xref;
@@ -83,7 +83,7 @@ std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::si
     }
     for (const auto& extension : extensions) extension->AddToXref(site, project, xref);
 
-    std::string out = "{";
+    out += "{";
     bool first = true;
     for (const auto& [key, value] : xref.items()) {
         out += first ? "" : ",";
@@ -122,7 +122,7 @@ std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::si
             out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
         }
     }
-    return out + "}\n";
+    out += "}\n";
 }
 
 }  // namespace pellorin::site

@@ -7,9 +7,9 @@
 
 namespace pellorin::site {
 
-// xref.json of a project, for tools: the project, its files (with their pages), its symbols (with
+// Appends xref.json of a project, for tools: the project, its files (with their pages), its symbols (with
 // the link to each definition) and every resolved use, as byte positions of the original files,
 // then what other modules add.
-std::string XrefJson(const Site& site, const SiteExtensions& extensions, std::size_t project);
+void AppendXrefJson(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project);
 
 }  // namespace pellorin::site

@@ -82,6 +82,8 @@ void BeginPage(std::string& out, const PageContext& page, const PageHeading& hea
     }
     out += "</title>\n<link rel=\"stylesheet\" href=\"";
     AppendEscaped(out, RelativeHref(page.page, Site::kStyle));
+    out += "\">\n<link rel=\"icon\" href=\"";
+    AppendEscaped(out, RelativeHref(page.page, Site::kIcon));
     out += "\">\n</head>\n<body>\n<header class=\"bar\">\n";
     AppendTrail(out, page, heading);
     AppendSwitch(out, page, heading);

@@ -31,7 +31,7 @@ Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector
 std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_->groupPath) : std::string(); }
 
 void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget) {
-    for (const char* shared : {kStyle, kSearchScript, kSortScript}) namer_.Claim(shared, "");
+    for (const char* shared : {kStyle, kSearchScript, kSortScript, kIcon}) namer_.Claim(shared, "");
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.

@@ -42,6 +42,7 @@ public:
     static constexpr const char* kStyle = "style.css";
     static constexpr const char* kSearchScript = "search.js";
     static constexpr const char* kSortScript = "sort.js";
+    static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }
     // Every use of `symbol` of `project`, from its own project first, in file order.

@@ -3,6 +3,7 @@
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
+DEMO_SITE  ?= $(BUILD)/demo-site
 DEB_BUILD  ?= $(BUILD)-deb
 PREFIX     ?= /usr/local
 GENERATOR  := Ninja
@@ -10,7 +11,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev pkg-config libuchardet-dev chromium nodejs
+            qt6-base-dev pkg-config libuchardet-dev nlohmann-json3-dev chromium nodejs
 # The fuzzers, the install tests and the Debian packages need these too.
 PACKAGES += clang libclang-rt-14-dev dpkg-dev lintian man-db desktop-file-utils
 
@@ -38,6 +39,8 @@ test: build
 
 demo: build
 	$(BUILD)/pellorin examples/vb4/Orders.vbp $(DEMO_OUT)
+	$(BUILD)/pellorin --site examples/vb4/Orders.vbp $(DEMO_SITE)
+	@echo "The project site: $(abspath $(DEMO_SITE))/index.html"
 
 bench: build
 	$(BUILD)/bench/pellorin_bench

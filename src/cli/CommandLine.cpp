@@ -79,17 +79,13 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         return kRefused;
     }
 
-    if (arguments->site) return RunSiteCommand(*arguments, fs, out, err, showProgress);
-
     const std::string project = AbsolutePath(arguments->project, fs.CurrentDirectory());
     const std::string directory = AbsolutePath(arguments->outDir, fs.CurrentDirectory());
     // The project is checked first, so that a refused project leaves nothing behind.
-    if (std::string refused = RefuseGroup(fs, project); !refused.empty()) {
-        Say(err, refused);
-        return kRefused;
-    }
-    if (std::string refused = CheckProject(fs, project); !refused.empty()) {
-        Say(err, refused);
+    const std::string refusedProject =
+        arguments->site ? CheckSiteArguments(fs, *arguments, project) : CheckProject(fs, project);
+    if (!refusedProject.empty()) {
+        Say(err, refusedProject);
         return kRefused;
     }
     bool made = false;
@@ -98,6 +94,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         return kRefused;
     }
     if (made) Say(err, "created output directory " + directory);
+    if (arguments->site) return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress);
 
     TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;

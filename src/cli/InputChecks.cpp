@@ -22,22 +22,7 @@ std::string TypeOf(const std::string& project) {
     return vb::UCase(project.size() > 3 ? project.substr(project.size() - 3) : project);
 }
 
-}  // namespace
-
-std::string CheckProject(FileSystem& fs, const std::string& project) {
-    const std::string type = TypeOf(project);
-    if (type != "MAK" && type != "VBP") return project + ": not a .MAK or .VBP project file";
-    return Opened(fs, project);
-}
-
-std::string CheckSiteProject(FileSystem& fs, const std::string& project) {
-    const std::string type = TypeOf(project);
-    if (type != "MAK" && type != "VBP" && type != "VBG") return project + ": not a .MAK, .VBP or .VBG project file";
-    return Opened(fs, project);
-}
-
 std::string RefuseGroup(FileSystem& fs, const std::string& project) {
-    if (!model::IsGroupPath(project)) return {};
     if (std::string refused = Opened(fs, project); !refused.empty()) return refused;
     std::string members;
     try {
@@ -49,6 +34,21 @@ std::string RefuseGroup(FileSystem& fs, const std::string& project) {
     }
     return project + ": a project group" + (members.empty() ? std::string(" with no projects") : " of " + members) +
            ". Convert one of its projects, or make one site of them all with --site.";
+}
+
+}  // namespace
+
+std::string CheckProject(FileSystem& fs, const std::string& project) {
+    if (model::IsGroupPath(project)) return RefuseGroup(fs, project);
+    const std::string type = TypeOf(project);
+    if (type != "MAK" && type != "VBP") return project + ": not a .MAK or .VBP project file";
+    return Opened(fs, project);
+}
+
+std::string CheckSiteProject(FileSystem& fs, const std::string& project) {
+    const std::string type = TypeOf(project);
+    if (type != "MAK" && type != "VBP" && type != "VBG") return project + ": not a .MAK, .VBP or .VBG project file";
+    return Opened(fs, project);
 }
 
 std::string PrepareOutputDirectory(FileSystem& fs, const std::string& outDir, bool& made) {

@@ -5,7 +5,6 @@
 #include "cli/TerminalDisplay.h"
 #include "model/CodePage.h"
 #include "model/TextDecoding.h"
-#include "platform/PathText.h"
 #include "site/SiteWriter.h"
 
 namespace pellorin {
@@ -30,24 +29,15 @@ std::string Summary(const site::SiteOutcome& outcome, const std::string& directo
 
 }  // namespace
 
-int RunSiteCommand(const Arguments& arguments, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress) {
+std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const std::string& project) {
     if (!arguments.codePage.empty() && !model::CanDecodeFrom(model::CodePageNamed(arguments.codePage).name)) {
-        Say(err, "pellorin: unknown code page " + arguments.codePage);
-        return kRefused;
+        return "pellorin: unknown code page " + arguments.codePage;
     }
-    const std::string project = AbsolutePath(arguments.project, fs.CurrentDirectory());
-    const std::string directory = AbsolutePath(arguments.outDir, fs.CurrentDirectory());
-    if (std::string refused = CheckSiteProject(fs, project); !refused.empty()) {
-        Say(err, refused);
-        return kRefused;
-    }
-    bool made = false;
-    if (std::string refused = PrepareOutputDirectory(fs, directory, made); !refused.empty()) {
-        Say(err, refused);
-        return kRefused;
-    }
-    if (made) Say(err, "created output directory " + directory);
+    return CheckSiteProject(fs, project);
+}
 
+int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
+                   std::FILE* out, std::FILE* err, bool showProgress) {
     TerminalDisplay display(out, err, showProgress && !arguments.quiet, arguments.quiet);
     site::SiteRequest request;
     request.project = project;

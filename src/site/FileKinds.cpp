@@ -9,7 +9,8 @@ namespace pellorin::site {
 std::string_view FileKindLabel(const model::SourceFile& file) {
     switch (file.entry.kind) {
     case model::EntryKind::Form: {
-        const std::string_view type = file.header.objects.empty() ? "" : file.header.objects.front().type;
+        const std::string_view type =
+            file.header.objects.empty() ? std::string_view{} : std::string_view(file.header.objects.front().type);
         const bool mdi = model::EqualsIgnoringAsciiCase(type, "VB.MDIForm") || model::EqualsIgnoringAsciiCase(type, "MDIForm");
         return mdi ? "MDI form" : "Form";
     }

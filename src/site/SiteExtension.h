@@ -44,8 +44,13 @@ public:
                                    std::string& /*html*/) const {}
     // Sections of the project's index page, after its counts.
     virtual void IndexSections(const PageContext& /*page*/, std::string& /*html*/) const {}
-    // Fields added to the project's xref.json once it holds files, symbols and references.
+    // Fields added to the project's xref.json: to the whole document (after "references"), to the
+    // entry of each file, to the entry of each symbol.
     virtual void AddToXref(const Site& /*site*/, std::size_t /*project*/, nlohmann::ordered_json& /*xref*/) const {}
+    virtual void AddToXrefFile(const Site& /*site*/, std::size_t /*project*/, model::FileId /*file*/,
+                               nlohmann::ordered_json& /*entry*/) const {}
+    virtual void AddToXrefSymbol(const Site& /*site*/, std::size_t /*project*/, model::SymbolId /*symbol*/,
+                                 nlohmann::ordered_json& /*entry*/) const {}
 };
 
 using SiteExtensions = std::vector<std::unique_ptr<SiteExtension>>;

@@ -15,6 +15,7 @@ namespace pellorin::site {
 struct PageBudget {
     std::size_t codePage = 1'000'000;
     std::size_t symbolPage = 1'000'000;
+    std::size_t xrefEntries = 20'000;  // symbols or uses in each piece of xref.json made at once
 };
 
 // Lines firstLine .. lastLine of a source file, on one page.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <variant>
@@ -23,11 +24,25 @@ namespace pellorin::site {
 
 namespace {
 
-// One file of the site: where it goes and how it is made.
+// Appends a file's bytes, or a piece of them.
+using Maker = std::function<void(std::string&)>;
+
+// One file of the site: where it goes and how it is made, in pieces that can be made side by side
+// and are written one after the other.
 struct SiteFile {
     std::string path;  // relative to the output directory
-    std::function<void(std::string&)> make;  // appends the file's bytes
+    std::vector<Maker> pieces;
 };
+
+std::vector<Maker> XrefPieces(const Site& site, const SiteExtensions& extensions, std::size_t p,
+                              const PageBudget& budget) {
+    const auto xref = std::make_shared<const XrefJson>(site, extensions, p, budget.xrefEntries);
+    std::vector<Maker> pieces;
+    for (std::size_t n = 0; n < xref->PieceCount(); ++n) {
+        pieces.push_back([xref, n](std::string& out) { xref->AppendPiece(out, n); });
+    }
+    return pieces;
+}
 
 // Strings that pages are made in, handed back once a page is written: a page grows to a megabyte
 // or two, and memory that the system gives anew each time costs a page fault every 4 KB.
@@ -53,33 +68,34 @@ private:
     std::vector<std::string> free_;
 };
 
-std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p) {
+std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
+                                     const PageBudget& budget) {
     const SiteMap& map = site.Map(p);
     const model::ProjectModel& model = site.Model(p);
     // The longest to make come first, so that the pages go on being made meanwhile.
-    std::vector<SiteFile> files{{map.XrefFile(), [&, p](std::string& out) { AppendXrefJson(out, site, extensions, p); }},
-                                {map.SearchIndex(), [&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}};
+    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
+                                {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
         for (std::size_t part = 0; part < place.parts.size(); ++part) {
-            files.push_back({place.parts[part].page, [&, p, part, id = file.id](std::string& out) {
+            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
                                  AppendSourcePage(out, site, extensions, p, id, part);
-                             }});
+                             }}});
         }
         if (!place.designPage.empty()) {
-            files.push_back({place.designPage, [&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }});
+            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
         }
     }
-    files.push_back({map.IndexPage(), [&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }});
+    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
     if (SymbolIndexIsSplit(site, p)) {
-        files.push_back({map.SymbolsPage(), [&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }});
+        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
     }
     for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
         files.push_back(
-            {map.SymbolIndexPages()[n].page, [&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }});
+            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
     }
     for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
-        files.push_back({map.Root() + site.ExtraPages()[n].file, [&, p, n](std::string& out) {
+        files.push_back({map.Root() + site.ExtraPages()[n].file, {[&, p, n](std::string& out) {
                              const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
                              PageHeading heading;
                              heading.title = site.ExtraPages()[n].label;
@@ -93,20 +109,20 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                                  }
                              }
                              EndPage(out, context, heading);
-                         }});
+                         }}});
     }
     return files;
 }
 
-std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions) {
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget) {
     std::vector<SiteFile> files;
     for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        std::vector<SiteFile> own = FilesOfProject(site, extensions, p);
+        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget);
         files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     }
-    if (site.IsGroup()) files.push_back({site.TopIndex(), [&](std::string& out) { AppendGroupIndexPage(out, site); }});
+    if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});
     for (const Asset& asset : SiteAssets()) {
-        files.push_back({std::string(asset.name), [bytes = asset.bytes](std::string& out) { out += bytes; }});
+        files.push_back({std::string(asset.name), {[bytes = asset.bytes](std::string& out) { out += bytes; }}});
     }
     return files;
 }
@@ -169,26 +185,57 @@ private:
         for (auto& extension : extensions_) {
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p);
         }
-        std::vector<SiteFile> files = FilesOfSite(site, extensions_);
+        std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
         MakeDirectories(files);
-        std::vector<std::string> made(files.size());
-        std::vector<StepLog> failed(files.size());  // a log per file: workers share none
+        struct Job {
+            std::size_t file;
+            std::size_t piece;
+        };
+        std::vector<Job> jobs;
+        for (std::size_t f = 0; f < files.size(); ++f) {
+            for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({f, n});
+        }
+        std::vector<std::string> made(jobs.size());
+        std::vector<StepLog> failed(jobs.size());  // a log per piece: workers share none
         Buffers buffers;
-        const auto work = [&](std::size_t n, int) {
-            made[n] = buffers.Take();
-            failed[n].Run([&] { files[n].make(made[n]); }, [&] { return files[n].path; });
+        const auto work = [&](std::size_t k, int) {
+            made[k] = buffers.Take();
+            const SiteFile& file = files[jobs[k].file];
+            failed[k].Run([&] { file.pieces[jobs[k].piece](made[k]); }, [&] { return file.path; });
         };
-        const auto merge = [&](std::size_t n) {
-            if (failed[n].Clean()) {
-                WriteFile(files[n].path, made[n]);
-            } else {
-                outcome_.log.Append(failed[n]);
+        std::unique_ptr<TextWriter> writer;  // of the file being written
+        bool broken = false;                 // a piece of it could not be made or written
+        std::size_t bytes = 0;
+        const auto merge = [&](std::size_t k) {
+            const SiteFile& file = files[jobs[k].file];
+            const bool first = jobs[k].piece == 0;
+            const bool last = jobs[k].piece + 1 == file.pieces.size();
+            if (first) {
+                broken = false;
+                bytes = 0;
             }
-            buffers.Give(made[n]);
-            Status("Writing the site: " + std::to_string(n + 1) + " of " + std::to_string(files.size()) + " files",
-                   static_cast<int>((n + 1) * 100 / files.size()));
+            broken = broken || !failed[k].Clean();
+            outcome_.log.Append(failed[k]);
+            if (!broken) {
+                broken = !outcome_.log.Run(
+                    [&] {
+                        if (first) writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+                        writer->Write(made[k]);
+                        if (last) writer->Close();
+                    },
+                    [&] { return file.path; });
+                bytes += made[k].size();
+            }
+            if (last) {
+                writer.reset();
+                if (!broken) Written(file.path, bytes);
+            }
+            buffers.Give(made[k]);
+            Status("Writing the site: " + std::to_string(jobs[k].file + 1) + " of " + std::to_string(files.size()) +
+                       " files",
+                   static_cast<int>((k + 1) * 100 / jobs.size()));
         };
-        RunInOrder(workers_, files.size(), work, merge);
+        RunInOrder(workers_, jobs.size(), work, merge);
     }
 
     // Every directory the files go into, parents first.
@@ -206,18 +253,10 @@ private:
         }
     }
 
-    void WriteFile(const std::string& path, const std::string& bytes) {
-        const bool written = outcome_.log.Run(
-            [&] {
-                std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + path);
-                writer->Write(bytes);
-                writer->Close();
-            },
-            [&] { return path; });
-        if (!written) return;
+    void Written(const std::string& path, std::size_t bytes) {
         ++outcome_.pages;
-        outcome_.bytes += bytes.size();
-        if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes.size());
+        outcome_.bytes += bytes;
+        if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes);
     }
 
     FileSystem& fs_;

@@ -124,8 +124,12 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
     PageBudget budget;
     budget.codePage = 20'000;
     budget.symbolPage = 8'000;
+    budget.xrefEntries = 50;
     const Files files = Write(budget);
     ASSERT_TRUE(outcome.Clean());
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    EXPECT_GT(xref["symbols"].size(), 120u);
+    EXPECT_GT(xref["references"].size(), 240u);
     EXPECT_EQ(testing::BrokenLinks(files), "");
     EXPECT_EQ(testing::UnreachablePages(files), "");
     std::size_t parts = 0;
@@ -166,6 +170,8 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
             EXPECT_LT(bytes.size(), 2 * 20'000u) << path;
         }
     }
+    budget.xrefEntries = 1'000'000;
+    EXPECT_EQ(Write(budget).at("xref.json"), files.at("xref.json")) << "made in pieces, written as one document";
 }
 
 // What another module adds to each project: a page linked from every header bar, a section above
@@ -182,6 +188,12 @@ public:
     }
     void IndexSections(const PageContext&, std::string& html) const override { html += "<section id=\"totals\"></section>"; }
     void AddToXref(const Site&, std::size_t, nlohmann::ordered_json& xref) const override { xref["notes"] = true; }
+    void AddToXrefFile(const Site&, std::size_t, model::FileId file, nlohmann::ordered_json& entry) const override {
+        entry["note"] = file;
+    }
+    void AddToXrefSymbol(const Site&, std::size_t, model::SymbolId symbol, nlohmann::ordered_json& entry) const override {
+        entry["note"] = symbol * 2;
+    }
 
 private:
     std::size_t procedures_ = 0;
@@ -200,7 +212,10 @@ TEST_F(SitePages, OtherModulesAddPagesAndSections) {
     EXPECT_LT(note, util.find("id=\"L12\"")) << "above the procedure's first line";
     EXPECT_GT(note, util.find("id=\"L11\""));
     EXPECT_NE(files.at("index.html").find("<section id=\"totals\"></section>"), std::string::npos);
-    EXPECT_TRUE(nlohmann::json::parse(files.at("xref.json"))["notes"].get<bool>());
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    EXPECT_TRUE(xref["notes"].get<bool>());
+    EXPECT_EQ(xref["files"][1]["note"], 1);
+    EXPECT_EQ(xref["symbols"][3]["note"], 6);
     EXPECT_EQ(testing::BrokenLinks(files), "");
 }
 

@@ -9,6 +9,7 @@
 #include "site/Href.h"
 #include "site/Html.h"
 #include "site/PageFrame.h"
+#include "site/PageNames.h"
 #include "site/PreviewSvg.h"
 #include "site/Site.h"
 #include "site/UseList.h"
@@ -42,11 +43,7 @@ public:
     void Write() {
         PageHeading heading;
         heading.title = place_.name + " (form)";
-        for (std::string_view rest = place_.path; !rest.empty();) {
-            const std::size_t slash = rest.find('/');
-            heading.trail.emplace_back(rest.substr(0, slash));
-            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-        }
+        heading.trail = PathParts(place_.path);
         heading.codePage = place_.parts.front().page;
         heading.designPage = place_.designPage;
         BeginPage(out_, context_, heading);

@@ -8,6 +8,7 @@
 #include "site/Href.h"
 #include "site/Html.h"
 #include "site/PageFrame.h"
+#include "site/PageNames.h"
 #include "site/Site.h"
 
 namespace pellorin::site {
@@ -16,11 +17,6 @@ using model::EntryKind;
 using model::ProjectModel;
 
 namespace {
-
-std::string_view LastPart(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
 
 void Fact(std::string& out, std::string_view label, std::string_view escapedValue) {
     if (escapedValue.empty()) return;
@@ -86,7 +82,7 @@ private:
         Fact(out_, "Type", Escaped(type));
         Fact(out_, "Version", Escaped(Version(project)));
         Fact(out_, "Startup", Startup());
-        Fact(out_, "Project file", Escaped(map_.Utf8(LastPart(model_.projectPath))));
+        Fact(out_, "Project file", Escaped(map_.Utf8(LastPathPart(model_.projectPath))));
         for (const auto& [key, label] : std::array<std::pair<const char*, const char*>, 4>{
                  {{"VersionCompanyName", "Company"},
                   {"VersionFileDescription", "Description"},
@@ -160,7 +156,7 @@ private:
         out_ += title;
         out_ += "</h2><ul>\n";
         for (const model::ProjectReference& reference : references) {
-            const std::string file = map_.Utf8(LastPart(reference.path));
+            const std::string file = map_.Utf8(LastPathPart(reference.path));
             const std::string name = reference.description.empty() ? file : map_.Utf8(reference.description);
             out_ += "<li>";
             const std::size_t member = reference.isProject ? MemberNamed(site_, project_, reference) : kNoProject;
@@ -182,7 +178,7 @@ private:
         out_ += "<section class=\"problems\"><h2>Not read</h2><ul>\n";
         for (const model::Problem& problem : model_.problems) {
             out_ += "<li>";
-            AppendEscaped(out_, map_.Utf8(problem.file == model_.projectPath ? LastPart(problem.file) : problem.file));
+            AppendEscaped(out_, map_.Utf8(problem.file == model_.projectPath ? LastPathPart(problem.file) : problem.file));
             out_ += ": ";
             AppendEscaped(out_, problem.reason);
             out_ += "</li>\n";
@@ -232,7 +228,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site) {
         out += "<tr><td>";
         AppendLink(out, RelativeHref(context.page, map.IndexPage()), map.ProjectName());
         out += "</td><td>" + Escaped(ProjectTypeLabel(model.project.Type())) + "</td><td>";
-        AppendEscaped(out, map.Utf8(LastPart(model.projectPath)));
+        AppendEscaped(out, map.Utf8(LastPathPart(model.projectPath)));
         out += "</td><td>" + Number(model.files.size()) + "</td><td>" + Number(lines) + "</td></tr>\n";
     }
     out += "</tbody></table></section>\n";
@@ -240,7 +236,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site) {
         out += "<section class=\"problems\"><h2>Not read</h2><ul>\n";
         for (const model::Problem& problem : site.Group()->problems) {
             const std::string_view file =
-                problem.file == site.Group()->groupPath ? LastPart(problem.file) : std::string_view(problem.file);
+                problem.file == site.Group()->groupPath ? LastPathPart(problem.file) : std::string_view(problem.file);
             out += "<li>" + Escaped(ForwardSlashes(file)) + ": " + Escaped(problem.reason) + "</li>\n";
         }
         out += "</ul></section>\n";

@@ -19,6 +19,21 @@ std::string ConfinedPath(std::string_view entryPath) {
     return path.empty() ? "file" : path;
 }
 
+std::string_view LastPathPart(std::string_view path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::vector<std::string> PathParts(std::string_view path) {
+    std::vector<std::string> parts;
+    while (!path.empty()) {
+        const std::size_t slash = path.find('/');
+        parts.emplace_back(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    }
+    return parts;
+}
+
 std::string PageNamer::SpelledDirectories(std::string_view path) {
     std::string spelled;  // the directories so far, as first spelled, each with its "/"
     std::size_t start = 0;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace pellorin::site {
 
@@ -11,6 +12,12 @@ namespace pellorin::site {
 // separate, and empty, ".", ".." and drive parts ("C:") are dropped, so that no page can land
 // outside the site, whatever the entry says. "file" when nothing is left.
 std::string ConfinedPath(std::string_view entryPath);
+
+// The last part of a path, after its last "\" or "/".
+std::string_view LastPathPart(std::string_view path);
+
+// The parts of a path with "/" between them: {"Forms", "frmMain.frm"}.
+std::vector<std::string> PathParts(std::string_view path);
 
 // Hands out page names that differ from every name handed out before, letter case aside (the site
 // may be copied to a disk that ignores case): "a.frm.html", then "a.frm-2.html" ... A directory

@@ -9,9 +9,8 @@ namespace pellorin::site {
 namespace {
 
 std::string FileStem(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
-    return std::string(path.substr(0, path.rfind('.')));
+    const std::string_view name = LastPathPart(path);
+    return std::string(name.substr(0, name.rfind('.')));
 }
 
 }  // namespace

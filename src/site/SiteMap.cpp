@@ -29,11 +29,6 @@ bool DrawnAtDesignTime(const SourceFile& file) {
     }
 }
 
-std::string_view LastPart(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // Bytes a line of code takes on its page: the line, its number, the markup of its tokens and a
 // link with a title for each use.
 std::size_t EstimatedLineBytes(const SourceFile& file, std::uint32_t line) {
@@ -66,7 +61,7 @@ void SiteMap::NameAnchors() {
     titles_.resize(model_.symbols.size());
     for (const SourceFile& file : model_.files) {
         const std::string path = ForwardSlashes(Utf8(file.entry.path));
-        const std::string_view name = LastPart(path);
+        const std::string_view name = LastPathPart(path);
         std::unordered_set<std::string> taken;
         for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
             const model::Symbol& symbol = model_.symbols[id];
@@ -86,7 +81,7 @@ void SiteMap::NameFiles(PageNamer& namer, const PageBudget& budget) {
     for (const SourceFile& file : model_.files) {
         FilePlace place;
         place.path = ForwardSlashes(Utf8(file.entry.path));
-        place.name = std::string(LastPart(place.path));
+        place.name = std::string(LastPathPart(place.path));
         const std::string stem = root_ + ConfinedPath(place.path);
         place.parts = CutIntoParts(file, stem, namer, budget);
         if (DrawnAtDesignTime(file)) place.designPage = namer.Claim(stem, ".design.html");

@@ -64,7 +64,6 @@ public:
     // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`.
     SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget);
 
-    const model::ProjectModel& Model() const { return model_; }
     const std::string& Root() const { return root_; }
     std::string IndexPage() const { return root_ + "index.html"; }
     std::string SymbolsPage() const { return root_ + "symbols.html"; }
@@ -79,7 +78,6 @@ public:
 
     // The id of the symbol's definition on its code page; empty for a file's own symbol.
     const std::string& Anchor(model::SymbolId symbol) const { return anchors_[symbol]; }
-    bool HasDesignPage(model::FileId file) const { return !files_[file].designPage.empty(); }
     // Its definition's text and place, escaped for an attribute: "Function Total(a As Long) As
     // Long — Util.bas:12".
     const std::string& TitleHtml(model::SymbolId symbol) const { return titles_[symbol]; }

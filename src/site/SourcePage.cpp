@@ -8,6 +8,7 @@
 #include "site/Href.h"
 #include "site/Html.h"
 #include "site/PageFrame.h"
+#include "site/PageNames.h"
 #include "site/Site.h"
 
 namespace pellorin::site {
@@ -32,11 +33,7 @@ public:
     void Write() {
         PageHeading heading;
         heading.title = place_.path;
-        for (std::string_view rest = place_.path; !rest.empty();) {
-            const std::size_t slash = rest.find('/');
-            heading.trail.emplace_back(rest.substr(0, slash));
-            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
-        }
+        heading.trail = PathParts(place_.path);
         if (!place_.designPage.empty()) {
             heading.codePage = place_.parts.front().page;
             heading.designPage = place_.designPage;

@@ -1,5 +1,6 @@
 #include "site/XrefJson.h"
 
+#include "site/PageNames.h"
 #include "site/Site.h"
 
 namespace pellorin::site {
@@ -8,13 +9,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string_view LastPart(std::string_view path) {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-// Dumps entries with one serializer of the JSON library, each after a comma but the first of
-// the whole array.
+// Dumps entries with one serializer of the JSON library (its own, from nlohmann::detail: making
+// one for each of a hundred thousand small entries costs more than the entries), each after a
+// comma but the first of the whole array.
 class EntryWriter {
 public:
     EntryWriter(std::string& out, bool first)
@@ -39,7 +36,7 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
     document_["generator"] = "Pellorin 1.0";
-    document_["project"] = {{"name", map.ProjectName()}, {"file", map.Utf8(LastPart(model.projectPath))}};
+    document_["project"] = {{"name", map.ProjectName()}, {"file", map.Utf8(LastPathPart(model.projectPath))}};
     Json& files = document_["files"] = Json::array();
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);

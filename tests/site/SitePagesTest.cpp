@@ -95,6 +95,30 @@ TEST_F(SitePages, ACodePageShowsEveryLineColouredAndLinked) {
     for (const auto& [path, bytes] : files) EXPECT_EQ(bytes.find("/home/someone"), std::string::npos) << path;
 }
 
+TEST_F(SitePages, NamesInADoubleByteCodePageBecomeUtf8Pages) {
+    // "Keisan" (calculation) in Shift-JIS, as a procedure name and as a file name.
+    const std::string name = "\x8C\x76\x8E\x5A";
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Calc; " + name + ".bas", "Module=Main; Main.bas"}));
+    fs.AddFile(kProject + "/" + name + ".bas",
+               Lines({"Attribute VB_Name = \"Calc\"", "Public Sub " + name + "()", "End Sub"}));
+    fs.AddFile(kProject + "/Main.bas", Lines({"Attribute VB_Name = \"Main\"", "Sub Main()", "    " + name, "End Sub"}));
+    SilentDisplay display;
+    SiteRequest request;
+    request.project = kProject + "/Shop.vbp";
+    request.outDir = kOut;
+    request.codePage = "shift_jis";
+    outcome = WriteSite(fs, display, request);
+    ASSERT_TRUE(outcome.Clean());
+    Files files;
+    for (const std::string& file : fs.FileNames()) {
+        if (file.starts_with(kOut + "/")) files[file.substr(kOut.size() + 1)] = *fs.Contents(file);
+    }
+    const std::string utf8 = "\xE8\xA8\x88\xE7\xAE\x97";
+    ASSERT_EQ(files.count(utf8 + ".bas.html"), 1u);
+    EXPECT_NE(files.at("Main.bas.html").find("<a href=\"" + utf8 + ".bas.html#sym-" + utf8 + "\""), std::string::npos);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+}
+
 TEST_F(SitePages, ADefinitionLeadsToTheListOfItsUsesInOneClick) {
     const Files files = Write();
     const testing::ScannedPage util = testing::ScanPage(files.at("Common/Util.bas.html"));

@@ -3,6 +3,7 @@
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
+DEMO_SITE  ?= $(BUILD)/demo-site
 PREFIX     ?= /usr/local
 GENERATOR  := Ninja
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -43,6 +44,8 @@ test: build
 
 demo: build
 	$(BUILD)/pellorin examples/vb4/Orders.vbp $(DEMO_OUT)
+	$(BUILD)/pellorin --site examples/vb4/Orders.vbp $(DEMO_SITE)
+	@echo "The project site: $(abspath $(DEMO_SITE))/index.html"
 
 bench: build
 	$(BUILD)/bench/pellorin_bench

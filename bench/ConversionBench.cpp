@@ -1,5 +1,6 @@
 // Whole conversions of a generated project of 60 forms and 10 modules of 2,000 lines each,
-// from the project file to the last page on the real disk, with one worker and with every core.
+// from the project file to the last page on the real disk, with one worker and with every core:
+// the specified pages, and the project site.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -35,7 +36,7 @@ const Project& TheProject() {
 
 void Convert(benchmark::State& state, const std::vector<std::string>& options) {
     const Project& project = TheProject();
-    const std::string out = project.dir.Path() + "/out";
+    const std::string out = project.dir.Path() + (options.empty() ? "/out" : "/out" + options.front());
     const std::string jobs = std::to_string(state.range(0));
     std::FILE* sink = std::fopen("/dev/null", "w");
     for (auto _ : state) {
@@ -58,7 +59,10 @@ void BM_DefaultPages(benchmark::State& state) { Convert(state, {}); }
 
 const int kCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
+void BM_SitePages(benchmark::State& state) { Convert(state, {"--site", "--quiet"}); }
+
 BENCHMARK(BM_DefaultPages)->Arg(1)->Arg(2)->Arg(kCores)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SitePages)->Arg(1)->Arg(2)->Arg(kCores)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace pellorin

@@ -43,6 +43,14 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
                 problem = "--charset takes a character set name, such as windows-1252, or auto";
                 return std::nullopt;
             }
+        } else if (word == "--site") {
+            arguments.site = true;
+        } else if (word == "--codepage") {
+            if (i + 1 >= words.size() || words[i + 1].empty()) {
+                problem = "--codepage takes the name of a code page (windows-1252, shift_jis, gbk ...)";
+                return std::nullopt;
+            }
+            arguments.codePage = words[++i];
         } else if (word == "--jobs") {
             char* end = nullptr;
             const char* value = i + 1 < words.size() ? words[++i].c_str() : "";
@@ -58,6 +66,19 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
         }
     }
     if (arguments.help || arguments.version) return arguments;
+    if (arguments.site && (arguments.relativeLinks || !arguments.charset.empty())) {
+        problem = "--relative-links and --charset are for the default pages: the site's links are always relative "
+                  "and its pages UTF-8";
+        return std::nullopt;
+    }
+    if (!arguments.site && !arguments.codePage.empty()) {
+        problem = "--codepage is for the site (--site): the default pages pass the source's bytes through";
+        return std::nullopt;
+    }
+    if (!arguments.codePage.empty() && !arguments.site) {
+        problem = "--codepage goes with --site: the specified pages keep the bytes as they are";
+        return std::nullopt;
+    }
     if (paths.size() != 2) return std::nullopt;
     arguments.project = paths[0];
     arguments.outDir = paths[1];

@@ -6,6 +6,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/InputChecks.h"
+#include "cli/SiteCommand.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
 #include "model/CodePage.h"
@@ -19,23 +20,36 @@ namespace pellorin {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n";
+    "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
     "the global references page x1.htm, the called-by page x2.htm and the index page 0.htm.\n"
     "OUTDIR is made when it is missing (one level).\n"
     "\n"
-    "  --jobs N          convert N files side by side (default: one a core; 1: one after\n"
-    "                    the other); the pages are the same whatever N is\n"
+    "With --site it writes the project site instead: every file of a Visual Basic 3 to 6 project\n"
+    "(.MAK, .VBP, or a .VBG group of projects) read the way the compiler reads it, one page of\n"
+    "coloured code per source file with every use linked to its definition, a drawn preview of\n"
+    "every form, the index, the symbol index with every use of every name, a search box, and\n"
+    "xref.json for tools. The site is UTF-8 with relative links only: it can be moved, zipped or\n"
+    "served by any web server. Open OUTDIR/index.html.\n"
+    "\n"
+    "  --jobs N          work on N files side by side (default: one a core; 1: one after the\n"
+    "                    other); the pages are the same whatever N is\n"
     "  --relative-links  every link relative to its page, so that the pages can be moved,\n"
     "                    zipped or served by a web server\n"
     "  --charset NAME    every page declares that character set (auto: the project's own,\n"
     "                    as detected); the bytes of the source pass through unchanged\n"
     "  --quiet           no count lines and no progress\n"
+    "  --site            write the project site\n"
+    "  --codepage NAME   with --site: decode files that are not UTF-8 from this code page (any\n"
+    "                    name iconv knows: windows-1252, shift_jis, gbk ...); by default it is\n"
+    "                    detected from the project's files, else windows-1252\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
     "out (both are listed after the completion message), 2 when the input was refused.\n"
@@ -74,8 +88,10 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     const std::string project = AbsolutePath(arguments->project, fs.CurrentDirectory());
     const std::string directory = AbsolutePath(arguments->outDir, fs.CurrentDirectory());
     // The project is checked first, so that a refused project leaves nothing behind.
-    if (std::string refused = CheckProject(fs, project); !refused.empty()) {
-        Say(err, refused);
+    const std::string refusedProject =
+        arguments->site ? CheckSiteArguments(fs, *arguments, project) : CheckProject(fs, project);
+    if (!refusedProject.empty()) {
+        Say(err, refusedProject);
         return kRefused;
     }
     bool made = false;
@@ -84,6 +100,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         return kRefused;
     }
     if (made) Say(err, "created output directory " + directory);
+    if (arguments->site) return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress);
 
     TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;

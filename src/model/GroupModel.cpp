@@ -1,5 +1,6 @@
 #include "model/GroupModel.h"
 
+#include "model/GroupLinks.h"
 #include "model/Names.h"
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
@@ -28,6 +29,7 @@ GroupModel BuildGroupModel(FileSystem& fs, const std::string& groupPath, const M
         }
         model.projects.push_back(std::move(project));
     }
+    LinkGroupMembers(model);
     return model;
 }
 

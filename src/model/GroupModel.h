@@ -10,14 +10,22 @@
 
 namespace pellorin::model {
 
-// The projects of a VB5/6 group file, each read on its own. Uses across them (a member's
-// Reference=*\A line naming another member) are not resolved yet: each model links only within
-// its project, and project.references says which members refer to which.
+// A use in the code of one member project of a symbol that another member defines, reached
+// through a Reference=*\A line that names that member.
+struct CrossReference {
+    std::uint32_t fromProject;  // indexes in GroupModel::projects
+    std::uint32_t toProject;
+    Reference reference;  // its file and enclosing procedure are fromProject's, its symbol toProject's
+};
+
+// The projects of a VB5/6 group file, each read and resolved on its own; then the names each
+// member leaves unresolved are looked up in the members its Reference=*\A lines name.
 struct GroupModel {
     std::string groupPath;
     GroupFile group;
     std::vector<ProjectModel> projects;  // the members that could be read, in the group's order
     std::vector<Problem> problems;       // the group file's own, and members that could not be read
+    std::vector<CrossReference> crossReferences;  // by fromProject, then in file order
 };
 
 bool IsGroupPath(std::string_view path);  // a .vbg file

@@ -37,19 +37,31 @@ protected:
     PosixFileSystem disk;
 };
 
+const std::string kUsage =
+    "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n";
+
 TEST_F(CommandLine, HelpVersionAndUsage) {
     const Result help = Run({"--help"});
     EXPECT_EQ(help.status, kClean);
-    EXPECT_EQ(help.out.rfind("usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind(kUsage, 0), 0u);
+    EXPECT_NE(help.out.find("With --site it writes the project site"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out, "pellorin 1.0\n");
     for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"a.vbp"}, {"a.vbp", "b", "c"}}) {
         const Result usage = Run(arguments);
         EXPECT_EQ(usage.status, kRefused);
-        EXPECT_EQ(usage.err, "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n");
+        EXPECT_EQ(usage.err, kUsage);
     }
     const Result unknown = Run({"-x", "a.vbp", "out"});
     EXPECT_EQ(unknown.status, kRefused);
-    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\nusage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n");
+    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\n" + kUsage);
+    for (const auto& mixed : std::vector<std::vector<std::string>>{{"--site", "--relative-links", "a.vbp", "out"},
+                                                                   {"--site", "--charset", "auto", "a.vbp", "out"},
+                                                                   {"--codepage", "gbk", "a.vbp", "out"}}) {
+        const Result refused = Run(mixed);
+        EXPECT_EQ(refused.status, kRefused) << mixed[1];
+        EXPECT_NE(refused.err.find("pellorin: "), std::string::npos) << mixed[1];
+    }
 }
 
 TEST_F(CommandLine, ConvertsIntoANewDirectoryAndSaysWhere) {

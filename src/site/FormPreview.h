@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/DesignerHeader.h"
+
+namespace pellorin::site {
+
+// How a control is drawn.
+enum class ControlLook {
+    Button,
+    Label,
+    TextBox,
+    Frame,
+    CheckBox,
+    OptionButton,
+    ListBox,
+    ComboBox,
+    Picture,  // PictureBox, and other containers
+    Image,
+    Shape,
+    Line,
+    HScrollBar,
+    VScrollBar,
+    Other,  // a component's control: a box with its type's name
+};
+
+struct Box {
+    double x = 0;  // pixels from the left of the form's client area
+    double y = 0;
+    double width = 0;
+    double height = 0;
+};
+
+// A control as the designer draws it. Texts are bytes of the file's code page.
+struct DrawnControl {
+    std::size_t object;        // in the header's objects
+    std::string name;
+    std::optional<int> index;  // of an element of a control array
+    std::string type;          // "VB.CommandButton"
+    ControlLook look;
+    Box box;                   // a line's from its first point to its second
+    std::string caption;       // Caption, else Text; accelerator marks removed
+    std::string backColor;     // "#rrggbb" when the header sets one, else empty
+    std::string foreColor;
+    int alignment = 0;         // a label's or text box's: 0 left, 1 right, 2 centred
+    bool oval = false;         // a Shape drawn as an oval or circle
+    bool hidden = false;       // Visible = False: drawn, but not there when the program runs
+};
+
+struct MenuTitle {
+    std::size_t object;
+    std::string name;
+    std::optional<int> index;
+    std::string caption;  // accelerator marks removed
+};
+
+// A control that has no place on the form when the program runs (Timer, CommonDialog ...).
+struct TrayControl {
+    std::size_t object;
+    std::string name;
+    std::optional<int> index;
+    std::string type;
+};
+
+// A form, user control, property page or user document as the designer shows it, in pixels
+// (15 twips each), read from its designer header.
+struct FormPreview {
+    std::string caption;  // the title bar's; empty when there is none
+    bool titleBar = true;  // forms and MDI forms have one; user controls and pages do not
+    double clientWidth = 0;
+    double clientHeight = 0;
+    std::string backColor;
+    std::vector<MenuTitle> menuBar;
+    std::vector<DrawnControl> controls;  // in header order: containers before what they hold
+    std::vector<TrayControl> tray;
+};
+
+FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar);
+
+// A caption without its accelerator marks: "&File" is "File", "&&" is "&".
+std::string WithoutAccelerators(std::string_view caption);
+
+// "#rrggbb" of a colour value as the designer writes it (&H00BBGGRR&); empty for a system colour
+// or anything else.
+std::string HtmlColour(std::string_view value);
+
+}  // namespace pellorin::site

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "model/Symbol.h"
+
+namespace pellorin::site {
+
+class Site;
+
+// The page being written: which project of the site it belongs to and where it is.
+struct PageContext {
+    const Site& site;
+    std::size_t project;
+    std::string page;  // relative to the output directory
+};
+
+// A page that a module adds to every project of a site.
+struct ExtraPage {
+    std::string file;   // relative to the project's directory: "dead-code.html"
+    std::string label;  // of its link in the header bar of every page: "Dead code"
+};
+
+// What another module adds to a site without changing how the site is written: pages of its own,
+// sections above each procedure's definition, sections of the index page and fields of
+// xref.json. Prepare runs once per project on the calling thread before any page is written;
+// everything else may run on several threads at once, so it must only read what Prepare left.
+class SiteExtension {
+public:
+    virtual ~SiteExtension() = default;
+    virtual std::vector<ExtraPage> Pages() const { return {}; }
+    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/) {}
+    // The body of Pages()[which] of the page's project; the header bar and the page's frame are
+    // written around it.
+    virtual void WritePage(const PageContext& /*page*/, std::size_t /*which*/, std::string& /*html*/) const {}
+    // HTML shown on the code page right above the first line of `procedure` (a Sub, Function or
+    // Property); nothing when empty.
+    virtual void ProcedureSections(const PageContext& /*page*/, model::SymbolId /*procedure*/,
+                                   std::string& /*html*/) const {}
+    // Sections of the project's index page, after its counts.
+    virtual void IndexSections(const PageContext& /*page*/, std::string& /*html*/) const {}
+    // Fields added to the project's xref.json: to the whole document (after "references"), to the
+    // entry of each file, to the entry of each symbol.
+    virtual void AddToXref(const Site& /*site*/, std::size_t /*project*/, nlohmann::ordered_json& /*xref*/) const {}
+    virtual void AddToXrefFile(const Site& /*site*/, std::size_t /*project*/, model::FileId /*file*/,
+                               nlohmann::ordered_json& /*entry*/) const {}
+    virtual void AddToXrefSymbol(const Site& /*site*/, std::size_t /*project*/, model::SymbolId /*symbol*/,
+                                 nlohmann::ordered_json& /*entry*/) const {}
+};
+
+using SiteExtensions = std::vector<std::unique_ptr<SiteExtension>>;
+
+// The extensions every site is written with.
+SiteExtensions StandardExtensions();
+
+}  // namespace pellorin::site

@@ -1,0 +1,229 @@
+#include "site/SiteMap.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "model/Names.h"
+#include "model/TextDecoding.h"
+#include "platform/PathText.h"
+#include "site/FileKinds.h"
+#include "site/Href.h"
+#include "site/Html.h"
+
+namespace pellorin::site {
+
+using model::FileId;
+using model::SourceFile;
+using model::SymbolId;
+
+namespace {
+
+bool DrawnAtDesignTime(const SourceFile& file) {
+    switch (file.entry.kind) {
+    case model::EntryKind::Form:
+    case model::EntryKind::UserControl:
+    case model::EntryKind::PropertyPage:
+    case model::EntryKind::UserDocument:
+        return !file.header.objects.empty() && !file.header.objects.front().type.empty();
+    default: return false;
+    }
+}
+
+// Bytes a line of code takes on its page: the line, its number, the markup of its tokens and a
+// link with a title for each use.
+std::size_t EstimatedLineBytes(const SourceFile& file, std::uint32_t line) {
+    return 48 + 2 * file.source.Line(line).size() + 24 * file.source.TokensOf(line).size();
+}
+
+}  // namespace
+
+std::string IndexLetter(std::string_view name) {
+    const char first = name.empty() ? ' ' : name.front();
+    if (model::IsLetter(first)) return std::string(1, static_cast<char>(first & ~0x20));
+    return "Other";
+}
+
+SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget)
+    : model_(model), root_(std::move(root)) {
+    NameAnchors();
+    NameFiles(namer, budget);
+    PlaceDefinitions();
+}
+
+std::string SiteMap::Utf8(std::string_view bytes) const {
+    return model::IsValidUtf8(bytes) ? std::string(bytes) : model::DecodeToUtf8(bytes, model_.codePage);
+}
+
+std::string SiteMap::ProjectName() const { return Utf8(model_.Name()); }
+
+void SiteMap::NameAnchors() {
+    anchors_.resize(model_.symbols.size());
+    titles_.resize(model_.symbols.size());
+    for (const SourceFile& file : model_.files) {
+        const std::string path = ForwardSlashes(Utf8(file.entry.path));
+        const std::string_view name = LastPathPart(path);
+        std::unordered_set<std::string> taken;
+        for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+            const model::Symbol& symbol = model_.symbols[id];
+            std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
+            if (id != file.symbol) title += ':' + std::to_string(symbol.line);
+            titles_[id] = Escaped(title);
+            if (id == file.symbol) continue;
+            const std::string base = AnchorName("sym-", Utf8(symbol.name));
+            std::string anchor = base;
+            for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
+            anchors_[id] = std::move(anchor);
+        }
+    }
+}
+
+void SiteMap::NameFiles(PageNamer& namer, const PageBudget& budget) {
+    for (const SourceFile& file : model_.files) {
+        FilePlace place;
+        place.path = ForwardSlashes(Utf8(file.entry.path));
+        place.name = std::string(LastPathPart(place.path));
+        const std::string stem = root_ + ConfinedPath(place.path);
+        place.parts = CutIntoParts(file, stem, namer, budget);
+        if (DrawnAtDesignTime(file)) place.designPage = namer.Claim(stem, ".design.html");
+        files_.push_back(std::move(place));
+    }
+}
+
+std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const std::string& stem, PageNamer& namer,
+                                            const PageBudget& budget) const {
+    const auto lines = static_cast<std::uint32_t>(file.source.LineCount());
+    std::vector<std::size_t> linkBytes(lines + 2, 0);
+    for (const model::Reference& reference : file.references) {
+        linkBytes[reference.line] += 80 + 2 * titles_[reference.symbol].size();
+    }
+    // Each part repeats the page's frame and the jump list of the file's procedures.
+    std::size_t frame = 3000;
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+        if (IsProcedure(model_.symbols[id].kind)) frame += 70 + 2 * model_.symbols[id].name.size();
+    }
+    std::vector<CodePart> parts;
+    std::uint32_t first = 1;
+    std::size_t bytes = frame;
+    for (std::uint32_t line = 1; line <= lines; ++line) {
+        const std::size_t more = EstimatedLineBytes(file, line) + linkBytes[line];
+        // The designer header stays on the first page, whole.
+        if (bytes + more > budget.codePage && bytes > frame && line > file.header.lineCount + 1) {
+            parts.push_back({namer.Claim(stem, ".html"), first, line - 1, bytes});
+            first = line;
+            bytes = frame;
+        }
+        bytes += more;
+    }
+    parts.push_back({namer.Claim(stem, ".html"), first, std::max(first, lines), bytes});
+    return parts;
+}
+
+const CodePart& SiteMap::PartOf(FileId file, std::uint32_t line) const {
+    const std::vector<CodePart>& parts = files_[file].parts;
+    const auto after = std::upper_bound(parts.begin(), parts.end(), line,
+                                        [](std::uint32_t at, const CodePart& part) { return at < part.firstLine; });
+    return after == parts.begin() ? parts.front() : *(after - 1);
+}
+
+void SiteMap::PlaceDefinitions() {
+    definitionPages_.resize(model_.symbols.size());
+    definitionFragments_.resize(model_.symbols.size());
+    for (SymbolId id = 0; id < model_.symbols.size(); ++id) {
+        const model::Symbol& symbol = model_.symbols[id];
+        const FilePlace& place = files_[symbol.file];
+        if (id == model_.files[symbol.file].symbol) {
+            definitionPages_[id] = place.parts.front().page;
+        } else if (symbol.kind == model::SymbolKind::Control && !place.designPage.empty()) {
+            definitionPages_[id] = place.designPage;
+            definitionFragments_[id] = ControlAnchor(Utf8(symbol.name));
+        } else {
+            definitionPages_[id] = PartOf(symbol.file, symbol.line).page;
+            definitionFragments_[id] = anchors_[id];
+        }
+    }
+}
+
+std::string SiteMap::DefinitionHref(std::string_view from, SymbolId symbol) const {
+    return RelativeHref(from, DefinitionPage(symbol), DefinitionFragment(symbol));
+}
+
+std::string SiteMap::CodeHref(std::string_view from, SymbolId id) const {
+    const model::Symbol& symbol = model_.symbols[id];
+    return RelativeHref(from, PartOf(symbol.file, symbol.line).page, anchors_[id]);
+}
+
+std::string SiteMap::DefinitionPath(SymbolId symbol) const {
+    std::string path = DefinitionPage(symbol);
+    const std::string& fragment = DefinitionFragment(symbol);
+    if (!fragment.empty()) path += "#" + fragment;
+    return path;
+}
+
+std::string SiteMap::LineHref(std::string_view from, FileId file, std::uint32_t line) const {
+    return RelativeHref(from, PartOf(file, line).page, LineAnchor(line));
+}
+
+std::string SiteMap::ControlAnchor(std::string_view name) { return AnchorName("ctl-", name); }
+
+std::string SiteMap::ControlAnchor(std::string_view name, int index) {
+    return ControlAnchor(name) + "-" + std::to_string(index);
+}
+
+void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& useBytes, PageNamer& namer,
+                              const PageBudget& budget) {
+    std::vector<SymbolId> order(model_.symbols.size());
+    std::vector<std::string> keys(model_.symbols.size());
+    for (SymbolId id = 0; id < order.size(); ++id) {
+        order[id] = id;
+        keys[id] = model::LowerAscii(model_.symbols[id].name);
+    }
+    // Ids follow the files' order and lines within each file, so they break ties of names.
+    std::sort(order.begin(), order.end(), [&](SymbolId a, SymbolId b) { return std::tie(keys[a], a) < std::tie(keys[b], b); });
+
+    const auto entryBytes = [&](SymbolId id) { return 300 + 2 * titles_[id].size(); };
+    std::size_t total = 0;
+    for (SymbolId id : order) {
+        total += entryBytes(id);
+        for (std::uint32_t bytes : useBytes[id]) total += bytes;
+    }
+    indexPages_.clear();
+    indexPageOf_.assign(model_.symbols.size(), 0);
+    const bool onePage = total <= budget.symbolPage;
+    if (onePage) indexPages_.push_back({SymbolsPage(), "All symbols", {}, total});
+
+    std::size_t bytes = 0;
+    std::string letter;
+    const auto startPage = [&] {
+        if (!indexPages_.empty()) indexPages_.back().estimatedBytes = std::max(indexPages_.back().estimatedBytes, bytes);
+        indexPages_.push_back({namer.Claim(root_ + "symbols-" + model::LowerAscii(letter), ".html"), letter, {}, 0});
+        bytes = 0;
+    };
+    for (SymbolId id : order) {
+        if (!onePage && IndexLetter(keys[id]) != letter) {
+            letter = IndexLetter(keys[id]);
+            startPage();
+        }
+        if (!onePage && bytes > 0 && bytes + entryBytes(id) > budget.symbolPage) startPage();
+        bytes += entryBytes(id);
+        indexPageOf_[id] = static_cast<std::uint32_t>(indexPages_.size() - 1);
+        const std::vector<std::uint32_t>& uses = useBytes[id];
+        std::uint32_t first = 0;
+        for (std::uint32_t n = 0; n < uses.size(); ++n) {
+            if (!onePage && n > first && bytes + uses[n] > budget.symbolPage) {
+                indexPages_.back().items.push_back({id, first, n});
+                startPage();
+                bytes = entryBytes(id);
+                first = n;
+            }
+            bytes += uses[n];
+        }
+        indexPages_.back().items.push_back({id, first, static_cast<std::uint32_t>(uses.size())});
+    }
+    if (!onePage && !indexPages_.empty()) indexPages_.back().estimatedBytes = bytes;
+}
+
+std::string SiteMap::UsesHref(std::string_view from, SymbolId symbol) const {
+    return RelativeHref(from, indexPages_[indexPageOf_[symbol]].page, UsesAnchor(symbol));
+}
+
+}  // namespace pellorin::site

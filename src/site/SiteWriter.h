@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "platform/Display.h"
+#include "platform/FileSystem.h"
+#include "platform/StepLog.h"
+#include "site/SiteExtension.h"
+#include "site/SiteMap.h"
+
+namespace pellorin::site {
+
+struct SiteRequest {
+    std::string project;   // a .VBP, .MAK or .VBG file
+    std::string outDir;    // an existing directory
+    std::string codePage;  // what files that are not UTF-8 are decoded from; empty: detect it
+    int workers = 1;       // files read and pages written side by side; below 1, one a core
+    PageBudget budget;
+};
+
+struct SiteOutcome {
+    bool started = false;  // false when the output directory was refused
+    std::string refusal;
+    StepLog log;  // the files that could not be read and the pages that could not be written
+    std::size_t pages = 0;
+    std::size_t bytes = 0;
+    std::size_t largestPage = 0;  // bytes
+    bool Clean() const { return log.Clean(); }
+};
+
+// The --site run: holds the output directory against other runs, reads the project (or every
+// project of a group) into its model, then writes every page, the search index, xref.json and
+// the shared style sheet and scripts beneath the output directory. Pages are made side by side
+// and written in one order, so the site is the same bytes whatever the number of workers.
+// Progress goes to `display` as the status text and the progress bar.
+SiteOutcome WriteSite(FileSystem& fs, Display& display, const SiteRequest& request,
+                      SiteExtensions extensions = StandardExtensions());
+
+}  // namespace pellorin::site

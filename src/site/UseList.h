@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "site/SiteMap.h"
+
+namespace pellorin::site {
+
+class Site;
+
+// Writes uses as list items that read like search results: "Forms/frmMain.frm:12" linking to
+// the line, then the line's text. One writer serves one page.
+class UseListWriter {
+public:
+    UseListWriter(const Site& site, std::string_view page) : site_(site), page_(page) {}
+
+    void Item(std::string& out, const Use& use);
+    // The uses as an <ol class="uses">; nothing when there are none.
+    void List(std::string& out, std::span<const Use> uses);
+
+private:
+    const Site& site_;
+    std::string page_;
+    std::unordered_map<std::uint64_t, std::string> pages_;  // by project, file and part: the link to it
+};
+
+}  // namespace pellorin::site

@@ -1,0 +1,162 @@
+#include "site/XrefJson.h"
+
+#include "site/PageNames.h"
+#include "site/Site.h"
+
+namespace pellorin::site {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Dumps entries with one serializer of the JSON library (its own, from nlohmann::detail: making
+// one for each of a hundred thousand small entries costs more than the entries), each after a
+// comma but the first of the whole array.
+class EntryWriter {
+public:
+    EntryWriter(std::string& out, bool first)
+        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace),
+          first_(first) {}
+    void Add(const Json& entry) {
+        if (!first_) out_ += ',';
+        first_ = false;
+        serializer_.dump(entry, false, false, 0);
+    }
+
+private:
+    std::string& out_;
+    nlohmann::detail::serializer<Json> serializer_;
+    bool first_;
+};
+
+}  // namespace
+
+XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size_t project, std::size_t entriesAPiece)
+    : site_(site), extensions_(extensions), project_(project) {
+    const SiteMap& map = site.Map(project);
+    const model::ProjectModel& model = site.Model(project);
+    document_["generator"] = "Pellorin 1.0";
+    document_["project"] = {{"name", map.ProjectName()}, {"file", map.Utf8(LastPathPart(model.projectPath))}};
+    Json& files = document_["files"] = Json::array();
+    for (const model::SourceFile& file : model.files) {
+        const FilePlace& place = map.File(file.id);
+        Json entry = {{"id", file.id},
+                      {"path", place.path},
+                      {"kind", model::EntryKindName(file.entry.kind)},
+                      {"name", map.Utf8(file.vbName)},
+                      {"page", place.parts.front().page},
+                      {"lines", file.source.LineCount()},
+                      {"encoding", file.encoding}};
+        if (!place.designPage.empty()) entry["designPage"] = place.designPage;
+        for (const auto& extension : extensions) extension->AddToXrefFile(site, project, file.id, entry);
+        files.push_back(std::move(entry));
+    }
+    // Where the symbols and the references go; they are written in pieces of their own.
+    document_["symbols"] = nullptr;
+    document_["references"] = nullptr;
+    // Uses of other projects of a group: their symbols are not among this project's.
+    if (site.IsGroup()) {
+        Json cross = Json::array();
+        for (const model::SourceFile& file : model.files) {
+            for (const CodeLink& link : site.LinksOf(project, file.id)) {
+                if (link.project == project) continue;
+                const model::Reference& reference = *link.reference;
+                cross.push_back({{"project", site.Map(link.project).ProjectName()},
+                                 {"symbol", reference.symbol},
+                                 {"file", reference.file},
+                                 {"line", reference.line},
+                                 {"column", reference.column},
+                                 {"href", site.Map(link.project).DefinitionPath(reference.symbol)}});
+            }
+        }
+        document_["crossReferences"] = std::move(cross);
+    }
+    for (const auto& extension : extensions) extension->AddToXref(site, project, document_);
+
+    pieces_.push_back({Part::Head});
+    for (std::size_t first = 0; first < model.symbols.size(); first += entriesAPiece) {
+        pieces_.push_back({Part::Symbols, first, std::min(first + entriesAPiece, model.symbols.size())});
+    }
+    pieces_.push_back({Part::Between});
+    std::size_t first = 0;
+    std::size_t references = 0;
+    for (std::size_t file = 0; file < model.files.size(); ++file) {
+        references += model.files[file].references.size();
+        if (references >= entriesAPiece || file + 1 == model.files.size()) {
+            pieces_.push_back({Part::References, first, file + 1});
+            first = file + 1;
+            references = 0;
+        }
+    }
+    pieces_.push_back({Part::Tail});
+}
+
+// The members of the document before "symbols", or after "references".
+void XrefJson::AppendMembers(std::string& out, bool beforeSymbols) const {
+    bool before = true;
+    for (const auto& [key, value] : document_.items()) {
+        if (key == "symbols" || key == "references") {
+            before = false;
+            continue;
+        }
+        if (before != beforeSymbols) continue;
+        if (!beforeSymbols) out += ',';
+        out += Json(key).dump() + ":" + value.dump(-1, ' ', false, Json::error_handler_t::replace);
+        if (beforeSymbols) out += ',';
+    }
+}
+
+void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
+    const Piece& piece = pieces_[n];
+    const SiteMap& map = site_.Map(project_);
+    const model::ProjectModel& model = site_.Model(project_);
+    switch (piece.part) {
+    case Part::Head:
+        out += '{';
+        AppendMembers(out, true);
+        out += "\"symbols\":[";
+        break;
+    case Part::Symbols: {
+        EntryWriter symbols(out, piece.first == 0);
+        for (auto id = static_cast<model::SymbolId>(piece.first); id < piece.end; ++id) {
+            const model::Symbol& symbol = model.symbols[id];
+            Json entry = {{"id", id},
+                          {"name", map.Utf8(symbol.name)},
+                          {"kind", model::SymbolKindName(symbol.kind)},
+                          {"file", symbol.file},
+                          {"line", symbol.line},
+                          {"column", symbol.column},
+                          {"public", symbol.IsPublic()},
+                          {"href", map.DefinitionPath(id)}};
+            if (symbol.handles != model::kNoSymbol) entry["handles"] = symbol.handles;
+            for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
+            symbols.Add(entry);
+        }
+        break;
+    }
+    case Part::Between: out += "],\"references\":["; break;
+    case Part::References: {
+        bool first = true;
+        for (std::size_t file = 0; file < piece.first && first; ++file) first = model.files[file].references.empty();
+        EntryWriter references(out, first);
+        Json entry = {{"symbol", 0}, {"file", 0}, {"line", 0}, {"column", 0}};
+        for (std::size_t file = piece.first; file < piece.end; ++file) {
+            for (const model::Reference& reference : model.files[file].references) {
+                entry["symbol"] = reference.symbol;
+                entry["file"] = reference.file;
+                entry["line"] = reference.line;
+                entry["column"] = reference.column;
+                references.Add(entry);
+            }
+        }
+        break;
+    }
+    case Part::Tail:
+        out += ']';
+        AppendMembers(out, false);
+        out += "}\n";
+        break;
+    }
+}
+
+}  // namespace pellorin::site

@@ -1,0 +1,123 @@
+// `pellorin --site`: the same checks, exit statuses, lock and confinement as the default mode.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "cli/CommandLine.h"
+#include "platform/PosixFileSystem.h"
+#include "support/CommandLineRun.h"
+#include "support/TempDirectory.h"
+
+namespace pellorin {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+class SiteCommand : public ::testing::Test {
+protected:
+    SiteCommand() {
+        WriteBytes(dir.Path() + "/vb/Shop.vbp", "Form=Forms\\Main.frm\r\nModule=Util; util.bas\r\nName=\"Shop\"\r\n");
+        WriteBytes(dir.Path() + "/vb/forms/MAIN.FRM",
+                   "VERSION 5.00\r\nBegin VB.Form frmMain \r\nEnd\r\nAttribute VB_Name = \"frmMain\"\r\n"
+                   "Private Sub Form_Load()\r\n    Twice\r\nEnd Sub\r\n");
+        WriteBytes(dir.Path() + "/vb/Util.bas", "Attribute VB_Name = \"Util\"\r\nPublic Sub Twice()\r\nEnd Sub\r\n");
+    }
+
+    testing::CommandLineResult Run(std::vector<std::string> arguments) {
+        return testing::RunPellorin(disk, dir.Path(), std::move(arguments));
+    }
+
+    testing::TempDirectory dir;
+    PosixFileSystem disk;
+};
+
+TEST_F(SiteCommand, WritesTheSiteAndSaysWhere) {
+    const auto result = Run({"--site", "--jobs", "2", "vb/shop.VBP", "out"});
+    EXPECT_EQ(result.status, kClean) << result.err << result.out;
+    EXPECT_NE(result.out.find("Open " + dir.Path() + "/out/index.html\n"), std::string::npos) << result.out;
+    for (const char* page : {"index.html", "Forms/Main.frm.html", "Forms/Main.frm.design.html", "util.bas.html",
+                             "symbols.html", "xref.json", "search-index.js", "style.css", "search.js"}) {
+        EXPECT_TRUE(fs::exists(dir.Path() + "/out/" + page)) << page;
+    }
+    EXPECT_NE(ReadBytes(dir.Path() + "/out/Forms/Main.frm.html").find("<a href=\"../util.bas.html#sym-Twice\""),
+              std::string::npos);
+}
+
+TEST_F(SiteCommand, AFileThatCannotBeReadIsReportedAndTheRestWritten) {
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", "Form=Forms\\Main.frm\r\nModule=Util; util.bas\r\nModule=Gone; gone.bas\r\n");
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kStepsFailed);
+    EXPECT_NE(result.out.find("1 step failed:\ngone.bas: not found"), std::string::npos) << result.out;
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+    EXPECT_NE(ReadBytes(dir.Path() + "/out/index.html").find("gone.bas: not found"), std::string::npos);
+}
+
+TEST_F(SiteCommand, RefusesBadInputBeforeWritingAnything) {
+    WriteBytes(dir.Path() + "/vb/All.vbg", "VBGROUP 5.0\r\nStartupProject=Shop.vbp\r\nProject=Other\\Other.vbp\r\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string err;
+    } cases[] = {
+        {"type", {"--site", "vb/Util.bas", "out"}, dir.Path() + "/vb/Util.bas: not a .MAK, .VBP or .VBG project file\n"},
+        {"missing project", {"--site", "vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
+        {"unknown code page", {"--site", "--codepage", "klingon", "vb/Shop.vbp", "out"},
+         "pellorin: unknown code page klingon\n"},
+        {"code page without the site", {"--codepage", "gbk", "vb/Shop.vbp", "out"},
+         "pellorin: --codepage goes with --site: the specified pages keep the bytes as they are\n"},
+        {"a group in the default mode", {"vb/All.vbg", "out"},
+         dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
+                      "one site of them all with --site.\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = Run(c.arguments);
+        EXPECT_EQ(result.status, kRefused) << c.name;
+        EXPECT_EQ(result.err.substr(0, c.err.size()), c.err) << c.name << ": " << result.err;
+        EXPECT_EQ(result.out, "") << c.name;
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() + "/out"));
+}
+
+TEST_F(SiteCommand, ASecondRunIntoTheSameDirectoryIsRefused) {
+    fs::create_directories(dir.Path() + "/out");
+    PosixFileSystem first;
+    const auto held = first.GuardOutput(dir.Path() + "/out");
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kRefused);
+    EXPECT_EQ(result.err, "Output Directory: Another conversion is writing into " + dir.Path() + "/out\n");
+    EXPECT_TRUE(fs::is_empty(dir.Path() + "/out"));
+}
+
+TEST_F(SiteCommand, NothingIsWrittenThroughALinkInTheOutputDirectory) {
+    fs::create_directories(dir.Path() + "/out");
+    fs::create_directories(dir.Path() + "/elsewhere");
+    fs::create_directory_symlink(dir.Path() + "/elsewhere", dir.Path() + "/out/Forms");
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kStepsFailed);
+    EXPECT_NE(result.out.find("Forms/Main.frm.html: refused: a symbolic link below the output directory"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(fs::is_empty(dir.Path() + "/elsewhere"));
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+}
+
+TEST_F(SiteCommand, AGroupMakesOneSiteOfItsProjects) {
+    WriteBytes(dir.Path() + "/vb/All.vbg", "VBGROUP 5.0\r\nStartupProject=Shop.vbp\r\nProject=Lib\\Lib.vbp\r\n");
+    WriteBytes(dir.Path() + "/vb/Lib/Lib.vbp", "Type=OleDll\r\nClass=Basket; Basket.cls\r\nName=\"Lib\"\r\n");
+    WriteBytes(dir.Path() + "/vb/Lib/Basket.cls",
+               "VERSION 1.0 CLASS\r\nBEGIN\r\n  MultiUse = -1  'True\r\nEND\r\nAttribute VB_Name = \"Basket\"\r\n"
+               "Attribute VB_Exposed = True\r\nPublic Sub Add()\r\nEnd Sub\r\n");
+    const auto result = Run({"--site", "vb/All.vbg", "out"});
+    EXPECT_EQ(result.status, kClean) << result.out;
+    for (const char* page : {"index.html", "Shop/index.html", "Lib/index.html", "Lib/Basket.cls.html", "style.css"}) {
+        EXPECT_TRUE(fs::exists(dir.Path() + "/out/" + page)) << page;
+    }
+    const std::string top = ReadBytes(dir.Path() + "/out/index.html");
+    EXPECT_NE(top.find("href=\"Shop/index.html\""), std::string::npos);
+    EXPECT_NE(top.find("href=\"Lib/index.html\""), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pellorin

@@ -1,0 +1,292 @@
+// The pages of small projects written into memory: code pages, their parts, the symbol index,
+// what other modules add, failures, groups.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "model/Names.h"
+#include "platform/MemoryFileSystem.h"
+#include "platform/SilentDisplay.h"
+#include "site/HtmlScan.h"
+#include "site/Site.h"
+#include "site/SiteFiles.h"
+#include "site/SiteWriter.h"
+
+namespace pellorin::site {
+namespace {
+
+using Files = std::map<std::string, std::string>;
+
+std::string Lines(std::initializer_list<std::string_view> lines) {
+    std::string text;
+    for (std::string_view line : lines) text += std::string(line) + "\r\n";
+    return text;
+}
+
+const std::string kProject = "/home/someone/work/shop";
+const std::string kOut = "/home/someone/site";
+
+class SitePages : public ::testing::Test {
+protected:
+    SitePages() {
+        fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Form=Forms\\Main.frm", "Module=Util; ..\\Common\\Util.bas",
+                                                   "Name=\"Shop\"", "Startup=\"frmMain\""}));
+        fs.AddFile(kProject + "/Forms/Main.frm",
+                   Lines({"VERSION 5.00", "Begin VB.Form frmMain ", "   Caption         =   \"Shop\"",
+                          "   ClientHeight    =   3000", "   ClientWidth     =   4500", "   Begin VB.CommandButton cmdOK ",
+                          "      Caption         =   \"OK\"", "      Height          =   450", "      Left            =   150",
+                          "      Top             =   300", "      Width           =   1500", "   End", "End",
+                          "Attribute VB_Name = \"frmMain\"", "Option Explicit", "' Caf\xE9 <b>prices</b> & more",
+                          "Private Sub cmdOK_Click()", "    Dim n As Long", "    n = Total(2)", "    cmdOK.Caption = \"x\"",
+                          "End Sub"}));
+        fs.AddFile("/home/someone/work/Common/Util.bas",
+                   Lines({"Attribute VB_Name = \"Util\"", "Option Explicit", "", "", "", "", "", "", "", "", "",
+                          "Public Function Total(a As Long) As Long", "    Total = a + 1", "End Function"}));
+        fs.AddDirectory(kOut);
+    }
+
+    Files Write(const PageBudget& budget = {}, SiteExtensions extensions = {}, int workers = 1,
+                const std::string& project = kProject + "/Shop.vbp") {
+        SilentDisplay display;
+        SiteRequest request;
+        request.project = project;
+        request.outDir = kOut;
+        request.workers = workers;
+        request.budget = budget;
+        outcome = WriteSite(fs, display, request, std::move(extensions));
+        Files files;
+        for (const std::string& name : fs.FileNames()) {
+            if (name.starts_with(kOut + "/")) files[name.substr(kOut.size() + 1)] = *fs.Contents(name);
+        }
+        return files;
+    }
+
+    MemoryFileSystem fs;
+    SiteOutcome outcome;
+};
+
+TEST_F(SitePages, ACodePageShowsEveryLineColouredAndLinked) {
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    ASSERT_EQ(files.count("Forms/Main.frm.html"), 1u);
+    const std::string& page = files.at("Forms/Main.frm.html");
+    const testing::ScannedPage scanned = testing::ScanPage(page);
+    for (int line = 1; line <= 21; ++line) EXPECT_EQ(scanned.ids.count("L" + std::to_string(line)), 1u) << line;
+    EXPECT_NE(page.find("<details class=\"designer\"><summary>Designer header, lines 1\u201314</summary>"),
+              std::string::npos);
+    EXPECT_NE(page.find("<span class=\"c\">' Caf\u00e9 &lt;b&gt;prices&lt;/b&gt; &amp; more</span>"), std::string::npos)
+        << "decoded from the detected code page and escaped";
+    EXPECT_NE(page.find("<span class=\"k\">Private</span> <span class=\"k\">Sub</span> <a class=\"def\""),
+              std::string::npos);
+    bool total = false;
+    for (const testing::ScannedLink& link : scanned.links) {
+        if (link.text != "Total") continue;
+        total = true;
+        EXPECT_EQ(link.line, "L19");
+        EXPECT_EQ(link.href, "../Common/Util.bas.html#sym-Total");
+        EXPECT_EQ(link.title, "Public Function Total(a As Long) As Long \u2014 Util.bas:12");
+    }
+    EXPECT_TRUE(total);
+    EXPECT_NE(page.find("<nav class=\"procedures\" aria-label=\"Procedures\"><h2>Procedures</h2><ol><li><a "
+                        "href=\"#sym-cmdOK_Click\""),
+              std::string::npos);
+    EXPECT_NE(page.find("<a href=\"Main.frm.design.html\">Form</a>"), std::string::npos) << "the code/form switch";
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+    for (const auto& [path, bytes] : files) EXPECT_EQ(bytes.find("/home/someone"), std::string::npos) << path;
+}
+
+TEST_F(SitePages, NamesInADoubleByteCodePageBecomeUtf8Pages) {
+    // "Keisan" (calculation) in Shift-JIS, as a procedure name and as a file name.
+    const std::string name = "\x8C\x76\x8E\x5A";
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Calc; " + name + ".bas", "Module=Main; Main.bas"}));
+    fs.AddFile(kProject + "/" + name + ".bas",
+               Lines({"Attribute VB_Name = \"Calc\"", "Public Sub " + name + "()", "End Sub"}));
+    fs.AddFile(kProject + "/Main.bas", Lines({"Attribute VB_Name = \"Main\"", "Sub Main()", "    " + name, "End Sub"}));
+    SilentDisplay display;
+    SiteRequest request;
+    request.project = kProject + "/Shop.vbp";
+    request.outDir = kOut;
+    request.codePage = "shift_jis";
+    outcome = WriteSite(fs, display, request);
+    ASSERT_TRUE(outcome.Clean());
+    Files files;
+    for (const std::string& file : fs.FileNames()) {
+        if (file.starts_with(kOut + "/")) files[file.substr(kOut.size() + 1)] = *fs.Contents(file);
+    }
+    const std::string utf8 = "\xE8\xA8\x88\xE7\xAE\x97";
+    ASSERT_EQ(files.count(utf8 + ".bas.html"), 1u);
+    EXPECT_NE(files.at("Main.bas.html").find("<a href=\"" + utf8 + ".bas.html#sym-" + utf8 + "\""), std::string::npos);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+}
+
+TEST_F(SitePages, ADefinitionLeadsToTheListOfItsUsesInOneClick) {
+    const Files files = Write();
+    const testing::ScannedPage util = testing::ScanPage(files.at("Common/Util.bas.html"));
+    std::string usesHref;
+    for (const testing::ScannedLink& link : util.links) {
+        if (link.text == "Total" && link.line == "L12") usesHref = link.href;
+    }
+    ASSERT_EQ(usesHref.rfind("../symbols.html#u", 0), 0u) << usesHref;
+    const std::string& symbols = files.at("symbols.html");
+    const std::size_t entry = symbols.find("id=\"" + usesHref.substr(usesHref.find('#') + 1) + "\"");
+    ASSERT_NE(entry, std::string::npos);
+    const std::string list = symbols.substr(entry, symbols.find("</section>", entry) - entry);
+    EXPECT_NE(list.find("<li><a href=\"Forms/Main.frm.html#L19\">Forms/Main.frm:19</a> <code>n = Total(2)</code></li>"),
+              std::string::npos)
+        << list;
+    EXPECT_NE(list.find("<li><a href=\"Common/Util.bas.html#L13\">../Common/Util.bas:13</a>"), std::string::npos) << list;
+}
+
+TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
+    std::string big = "Attribute VB_Name = \"Big\"\r\n";
+    for (int n = 0; n < 120; ++n) {
+        const std::string name = std::string(1, static_cast<char>('A' + n % 26)) + "Proc" + std::to_string(n);
+        big += "Public Sub " + name + "()\r\n    " + (n > 0 ? "Util.Total 1" : "PProc119") + "\r\nEnd Sub\r\n";
+    }
+    fs.AddFile(kProject + "/Big.bas", big);
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Form=Forms\\Main.frm", "Module=Util; ..\\Common\\Util.bas", "Module=Big; Big.bas"}));
+    PageBudget budget;
+    budget.codePage = 20'000;
+    budget.symbolPage = 8'000;
+    budget.xrefEntries = 50;
+    const Files files = Write(budget);
+    ASSERT_TRUE(outcome.Clean());
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    EXPECT_GT(xref["symbols"].size(), 120u);
+    EXPECT_GT(xref["references"].size(), 240u);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+    EXPECT_EQ(testing::UnreachablePages(files), "");
+    std::size_t parts = 0;
+    std::multiset<std::string> lines;
+    for (const auto& [path, bytes] : files) {
+        if (!path.starts_with("Big.bas")) continue;
+        ++parts;
+        for (const std::string& id : testing::ScanPage(bytes).ids) {
+            if (id[0] == 'L') lines.insert(id);
+        }
+    }
+    EXPECT_GT(parts, 3u);
+    EXPECT_EQ(lines.size(), 361u) << "every line once, on one of the parts";
+    EXPECT_EQ(std::set<std::string>(lines.begin(), lines.end()).size(), 361u);
+    // The first procedure calls the last, which is on another part.
+    const testing::ScannedPage first = testing::ScanPage(files.at("Big.bas.html"));
+    bool called = false;
+    for (const testing::ScannedLink& link : first.links) {
+        if (link.text == "PProc119") called = link.href.starts_with("Big.bas-") && link.href.ends_with("#sym-PProc119");
+    }
+    EXPECT_TRUE(called);
+    // The symbol index: a page of letters, pages per letter, and Total's 119 uses over several.
+    EXPECT_NE(files.at("symbols.html").find("class=\"letter\">A</a>"), std::string::npos);
+    std::size_t totalUses = 0;
+    std::size_t totalPages = 0;
+    for (const auto& [path, bytes] : files) {
+        if (!path.starts_with("symbols-t")) continue;
+        ++totalPages;
+        for (std::size_t at = bytes.find("<code>Util.Total 1</code>"); at != std::string::npos;
+             at = bytes.find("<code>Util.Total 1</code>", at + 1)) {
+            ++totalUses;
+        }
+    }
+    EXPECT_EQ(totalUses, 119u);
+    EXPECT_GT(totalPages, 2u);
+    for (const auto& [path, bytes] : files) {
+        if (path.ends_with(".html")) {
+            EXPECT_LT(bytes.size(), 2 * 20'000u) << path;
+        }
+    }
+    budget.xrefEntries = 1'000'000;
+    EXPECT_EQ(Write(budget).at("xref.json"), files.at("xref.json")) << "made in pieces, written as one document";
+}
+
+// What another module adds to each project: a page linked from every header bar, a section above
+// each procedure, a section of the index and a field of xref.json.
+class Annotations : public SiteExtension {
+public:
+    std::vector<ExtraPage> Pages() const override { return {{"notes.html", "Notes"}}; }
+    void Prepare(const Site& site, std::size_t project) override { procedures_ = site.Model(project).symbols.size(); }
+    void WritePage(const PageContext&, std::size_t which, std::string& html) const override {
+        html += "<p id=\"notes\">Notes page " + std::to_string(which) + "</p>";
+    }
+    void ProcedureSections(const PageContext&, model::SymbolId procedure, std::string& html) const override {
+        html += "<p class=\"note\">about " + std::to_string(procedure) + " of " + std::to_string(procedures_) + "</p>";
+    }
+    void IndexSections(const PageContext&, std::string& html) const override { html += "<section id=\"totals\"></section>"; }
+    void AddToXref(const Site&, std::size_t, nlohmann::ordered_json& xref) const override { xref["notes"] = true; }
+    void AddToXrefFile(const Site&, std::size_t, model::FileId file, nlohmann::ordered_json& entry) const override {
+        entry["note"] = file;
+    }
+    void AddToXrefSymbol(const Site&, std::size_t, model::SymbolId symbol, nlohmann::ordered_json& entry) const override {
+        entry["note"] = symbol * 2;
+    }
+
+private:
+    std::size_t procedures_ = 0;
+};
+
+TEST_F(SitePages, OtherModulesAddPagesAndSections) {
+    SiteExtensions extensions;
+    extensions.push_back(std::make_unique<Annotations>());
+    const Files files = Write({}, std::move(extensions));
+    ASSERT_TRUE(outcome.Clean());
+    EXPECT_NE(files.at("notes.html").find("<p id=\"notes\">Notes page 0</p>"), std::string::npos);
+    EXPECT_NE(files.at("Forms/Main.frm.html").find("<a href=\"../notes.html\">Notes</a>"), std::string::npos);
+    const std::string& util = files.at("Common/Util.bas.html");
+    const std::size_t note = util.find("<div class=\"sections\"><p class=\"note\">about ");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_LT(note, util.find("id=\"L12\"")) << "above the procedure's first line";
+    EXPECT_GT(note, util.find("id=\"L11\""));
+    EXPECT_NE(files.at("index.html").find("<section id=\"totals\"></section>"), std::string::npos);
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    EXPECT_TRUE(xref["notes"].get<bool>());
+    EXPECT_EQ(xref["files"][1]["note"], 1);
+    EXPECT_EQ(xref["symbols"][3]["note"], 6);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+}
+
+TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndTheRestWritten) {
+    fs.Fail(FileOperation::Close, kOut + "/Common/Util.bas.html", 1, ErrorCode::DiskFull);
+    const Files files = Write();
+    ASSERT_EQ(outcome.log.Failures().size(), 1u);
+    EXPECT_EQ(outcome.log.Failures()[0].where, "Common/Util.bas.html");
+    EXPECT_EQ(files.count("Common/Util.bas.html"), 0u);
+    EXPECT_EQ(files.count("Forms/Main.frm.html"), 1u);
+    EXPECT_EQ(files.count("xref.json"), 1u);
+}
+
+TEST_F(SitePages, TheSameRunGivesTheSameBytes) {
+    const Files once = Write({}, {}, 1);
+    const Files again = Write({}, {}, 3);
+    EXPECT_EQ(once, again);
+}
+
+TEST_F(SitePages, AGroupLinksUsesAcrossItsProjects) {
+    fs.AddFile(kProject + "/All.vbg", Lines({"VBGROUP 5.0", "StartupProject=Shop.vbp", "Project=Lib\\Lib.vbp"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Reference=*\\A Lib\\Lib.vbp", "Module=Main; Main.bas",
+                                               "Name=\"Shop\""}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Reference=*\\ALib\\Lib.vbp", "Module=Main; Main.bas",
+                                               "Name=\"Shop\""}));
+    fs.AddFile(kProject + "/Main.bas", Lines({"Attribute VB_Name = \"Main\"", "Sub Main()",
+                                               "    Dim b As New Basket", "    b.Add", "End Sub"}));
+    fs.AddFile(kProject + "/Lib/Lib.vbp", Lines({"Type=OleDll", "Class=Basket; Basket.cls", "Name=\"Lib\""}));
+    fs.AddFile(kProject + "/Lib/Basket.cls",
+               Lines({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"Basket\"",
+                      "Attribute VB_Exposed = True", "Public Sub Add()", "End Sub"}));
+    const Files files = Write({}, {}, 1, kProject + "/All.vbg");
+    ASSERT_TRUE(outcome.Clean());
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+    EXPECT_EQ(testing::UnreachablePages(files), "");
+    EXPECT_NE(files.at("Shop/Main.bas.html").find("<a href=\"../Lib/Basket.cls.html\" title=\"Class Basket"),
+              std::string::npos)
+        << files.at("Shop/Main.bas.html");
+    EXPECT_NE(files.at("Lib/symbols.html").find("<a href=\"../Shop/Main.bas.html#L3\">Shop: Main.bas:3</a>"),
+              std::string::npos);
+    const nlohmann::json xref = nlohmann::json::parse(files.at("Shop/xref.json"));
+    ASSERT_EQ(xref["crossReferences"].size(), 1u);
+    EXPECT_EQ(xref["crossReferences"][0]["project"], "Lib");
+    EXPECT_EQ(xref["crossReferences"][0]["href"], "Lib/Basket.cls.html");
+    EXPECT_NE(files.at("Shop/index.html").find("<a href=\"../Lib/index.html\">Lib</a>"), std::string::npos)
+        << "a reference to a member leads to its index";
+}
+
+}  // namespace
+}  // namespace pellorin::site

@@ -67,12 +67,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
     }
     if (arguments.help || arguments.version) return arguments;
     if (arguments.site && (arguments.relativeLinks || !arguments.charset.empty())) {
-        problem = "--relative-links and --charset are for the default pages: the site's links are always relative "
-                  "and its pages UTF-8";
-        return std::nullopt;
-    }
-    if (!arguments.site && !arguments.codePage.empty()) {
-        problem = "--codepage is for the site (--site): the default pages pass the source's bytes through";
+        problem = "--relative-links and --charset go with the specified pages: the site's links are always "
+                  "relative and its pages UTF-8";
         return std::nullopt;
     }
     if (!arguments.codePage.empty() && !arguments.site) {

@@ -1,12 +1,27 @@
 #include "pages/Html.h"
 
+#include <array>
+
 namespace pellorin {
+
+namespace {
+
+// The three characters that escaping replaces, looked up a byte at a time.
+constexpr std::array<bool, 256> kReplaced = [] {
+    std::array<bool, 256> table{};
+    table['<'] = table['>'] = table['&'] = true;
+    return table;
+}();
+
+bool Replaced(char c) { return kReplaced[static_cast<unsigned char>(c)]; }
+
+}  // namespace
 
 void AppendEscaped(std::string& out, std::string_view text) {
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if (c != '<' && c != '>' && c != '&') continue;
+        if (!Replaced(c)) continue;
         out.append(text.data() + run, i - run);
         out += c == '<' ? "&lt" : c == '>' ? "&gt" : "&amp";
         run = i + 1;
@@ -14,7 +29,12 @@ void AppendEscaped(std::string& out, std::string_view text) {
     out.append(text.data() + run, text.size() - run);
 }
 
-bool NeedsEscaping(std::string_view text) { return text.find_first_of("<>&") != std::string_view::npos; }
+bool NeedsEscaping(std::string_view text) {
+    for (const char c : text) {
+        if (Replaced(c)) return true;
+    }
+    return false;
+}
 
 void WriteEscaped(TextWriter& out, std::string_view text) {
     constexpr std::size_t kChunk = 16 * 1024;

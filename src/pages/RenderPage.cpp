@@ -33,13 +33,18 @@ PageTitles TitlesOf(const ConversionContext& ctx) {
 // stay as they are go out at once.
 void RenderWhitespace(std::string_view line, std::size_t from, std::size_t to, TextWriter& out) {
     std::size_t run = from;
-    for (std::size_t i = from; i < to; ++i) {
-        const char c = line[i];
-        const bool dotted = i == 0 ? c == '\t' : IsBlank(c) && IsBlank(line[i - 1]);
-        if (!dotted) continue;
+    const auto dot = [&](std::size_t i) {
         out.Write(line.substr(run, i - run));
-        out.Write(c == ' ' ? std::string_view(".") : kTabDots);
+        out.Write(line[i] == ' ' ? std::string_view(".") : kTabDots);
         run = i + 1;
+    };
+    std::size_t i = from;
+    if (i == 0 && i < to) {
+        if (line[0] == '\t') dot(0);
+        ++i;
+    }
+    for (; i < to; ++i) {
+        if (IsBlank(line[i]) && IsBlank(line[i - 1])) dot(i);
     }
     out.Write(line.substr(run, to - run));
 }

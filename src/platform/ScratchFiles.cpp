@@ -1,5 +1,7 @@
 #include "platform/ScratchFiles.h"
 
+#include <cstring>
+
 #include "platform/BufferedTextReader.h"
 #include "platform/StringByteSource.h"
 #include "platform/VbString.h"
@@ -47,13 +49,28 @@ private:
     std::unique_ptr<TextWriter> disk_;
 };
 
+// The longest run of bytes between line endings, CR or LF, each looked for with memchr: a search
+// for either of two bytes at once would cost a call a byte.
+std::size_t LongestRun(std::string_view bytes, char ending) {
+    std::size_t longest = 0;
+    while (true) {
+        const void* at = std::memchr(bytes.data(), ending, bytes.size());
+        const std::size_t end = at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data())
+                                              : bytes.size();
+        longest = std::max(longest, end);
+        if (at == nullptr) return longest;
+        bytes.remove_prefix(end + 1);
+    }
+}
+
 std::size_t LongestLine(std::string_view bytes) {
     std::size_t longest = 0;
     while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        const std::size_t length = end == std::string_view::npos ? bytes.size() : end;
-        longest = std::max(longest, length);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+        const void* at = std::memchr(bytes.data(), '\n', bytes.size());
+        const std::size_t end = at != nullptr ? static_cast<std::size_t>(static_cast<const char*>(at) - bytes.data())
+                                              : bytes.size();
+        longest = std::max(longest, LongestRun(bytes.substr(0, end), '\r'));
+        bytes.remove_prefix(std::min(bytes.size(), end + 1));
     }
     return longest;
 }

@@ -1,5 +1,7 @@
 #include "platform/VbString.h"
 
+#include <cstring>
+
 #include "platform/RunTimeError.h"
 
 namespace pellorin::vb {
@@ -68,13 +70,19 @@ std::string UCase(std::string_view text) {
 
 bool ContainsIgnoringCase(std::string_view text, std::string_view lowerFind) {
     if (lowerFind.empty()) return true;
-    const char first = lowerFind[0];
-    const char other = Upper(first);
-    for (size_t at = 0; at + lowerFind.size() <= text.size(); ++at) {
-        if (text[at] != first && text[at] != other) continue;
-        size_t k = 1;
-        while (k < lowerFind.size() && Lower(text[at + k]) == lowerFind[k]) ++k;
-        if (k == lowerFind.size()) return true;
+    // The first character in either case is found with memchr, and only there is the rest compared.
+    for (const char first : {lowerFind[0], Upper(lowerFind[0])}) {
+        std::size_t at = 0;
+        while (at + lowerFind.size() <= text.size()) {
+            const void* found = std::memchr(text.data() + at, first, text.size() - lowerFind.size() + 1 - at);
+            if (found == nullptr) break;
+            at = static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+            std::size_t k = 1;
+            while (k < lowerFind.size() && Lower(text[at + k]) == lowerFind[k]) ++k;
+            if (k == lowerFind.size()) return true;
+            ++at;
+        }
+        if (Upper(lowerFind[0]) == lowerFind[0]) break;
     }
     return false;
 }

@@ -43,5 +43,18 @@ TEST(VbString, CaseFoldingIsAsciiOnly) {
     EXPECT_TRUE(EqualsIgnoringCase("Form1.FRM", "FORM1.frm"));
 }
 
+TEST(VbString, ContainsIgnoringCaseFindsAnyLetterCase) {
+    const struct {
+        const char* text;
+        bool found;
+    } cases[] = {
+        {"Private Function Total()", true}, {"x = FUNCTION y", true},   {"fUnCtIoN ", true},
+        {"funcfunction ", true},            {"Function", false},        {"function(", false},
+        {"", false},                        {"If a Then f = 1", false}, {"ends in function ", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ContainsIgnoringCase(c.text, "function "), c.found) << c.text;
+    EXPECT_TRUE(ContainsIgnoringCase("anything", ""));
+}
+
 }  // namespace
 }  // namespace pellorin::vb

@@ -15,8 +15,6 @@ using model::Symbol;
 using model::SymbolId;
 using model::SymbolKind;
 
-// Shares the liveness of the symbol it stands in.
-bool FollowsScope(SymbolKind kind) { return kind == SymbolKind::Control || kind == SymbolKind::EnumMember; }
 
 bool IsRoot(const model::ProjectModel& model, SymbolId id, SymbolId startup) {
     const Symbol& symbol = model.symbols[id];
@@ -85,7 +83,7 @@ std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
     const Exposure exposure(model);
     const StringNames strings(model);
     for (SymbolId id = 0; id < count; ++id) {
-        if (marker.Reached(id) || FollowsScope(model.symbols[id].kind)) continue;
+        if (marker.Reached(id) || SharesItsScopesLiveness(model.symbols[id].kind)) continue;
         if (exposure.Of(id)) {
             marker.Seed(id, Liveness::Exposed);
         } else if (strings.Names(model, id)) {
@@ -100,7 +98,7 @@ std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
     // Scopes come before what they hold: a file's symbol is its first, an Enum precedes its members.
     for (SymbolId id = 0; id < count; ++id) {
         const Symbol& symbol = model.symbols[id];
-        if (FollowsScope(symbol.kind)) liveness[id] = liveness[symbol.scope];
+        if (SharesItsScopesLiveness(symbol.kind)) liveness[id] = liveness[symbol.scope];
     }
     for (const model::SourceFile& file : model.files) {
         if (model.symbols[file.symbol].kind != SymbolKind::Module) continue;
@@ -111,11 +109,13 @@ std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
     return liveness;
 }
 
+bool SharesItsScopesLiveness(SymbolKind kind) { return kind == SymbolKind::Control || kind == SymbolKind::EnumMember; }
+
 std::vector<SymbolId> DeadCode(const model::ProjectModel& model, const std::vector<Liveness>& liveness) {
     std::vector<SymbolId> dead;
     for (SymbolId id = 0; id < liveness.size(); ++id) {
         const bool isDead = liveness[id] == Liveness::Dead || liveness[id] == Liveness::DeadOnlyUsedByDead;
-        if (isDead && !FollowsScope(model.symbols[id].kind)) dead.push_back(id);
+        if (isDead && !SharesItsScopesLiveness(model.symbols[id].kind)) dead.push_back(id);
     }
     return dead;
 }

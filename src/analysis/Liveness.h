@@ -27,6 +27,9 @@ const char* LivenessName(Liveness liveness);  // "live", "exposed", "named-in-st
 // its most alive member, or as a use of its own name.
 std::vector<Liveness> LivenessOf(const model::ProjectModel& model);
 
+// Controls and enum members: as alive as their form or Enum, so never listed on their own.
+bool SharesItsScopesLiveness(model::SymbolKind kind);
+
 // The symbols the dead code list shows: dead ones, and those used only by dead code, but not the
 // controls and enum members that merely share their form's or Enum's.
 std::vector<model::SymbolId> DeadCode(const model::ProjectModel& model, const std::vector<Liveness>& liveness);

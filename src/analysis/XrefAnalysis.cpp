@@ -28,35 +28,53 @@ std::vector<std::size_t> PlacesById(nlohmann::json& entries, std::size_t count) 
 
 }  // namespace
 
+template <class Json>
+void AddFileAnalysis(const ProjectAnalysis& analysis, model::FileId file, Json& entry) {
+    const FileMetrics& metrics = analysis.metrics.files[file];
+    entry["metrics"] = {{"code", metrics.lines.code},
+                        {"comment", metrics.lines.comment},
+                        {"blank", metrics.lines.blank},
+                        {"procedures", metrics.procedures.size()}};
+}
+
+template <class Json>
+void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, Json& entry) {
+    entry["liveness"] = LivenessName(analysis.liveness[symbol]);
+    if (HasBody(analysis.model->symbols[symbol].kind)) {
+        entry["complexity"] = analysis.metrics.bySymbol[symbol].complexity;
+        entry["nesting"] = analysis.metrics.bySymbol[symbol].nesting;
+    }
+}
+
+template <class Json>
+Json FormGraphJson(const ProjectAnalysis& analysis) {
+    Json edges = Json::array();
+    for (const FormEdge& edge : analysis.formGraph.edges) {
+        edges.push_back({{"from", edge.from},
+                         {"to", edge.to},
+                         {"kind", FormUseName(edge.use)},
+                         {"file", edge.site.file},
+                         {"line", edge.site.line}});
+    }
+    return edges;
+}
+
+template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::json&);
+template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::ordered_json&);
+template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::json&);
+template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::ordered_json&);
+template nlohmann::json FormGraphJson<nlohmann::json>(const ProjectAnalysis&);
+template nlohmann::ordered_json FormGraphJson<nlohmann::ordered_json>(const ProjectAnalysis&);
+
 void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref) {
     const model::ProjectModel& model = *analysis.model;
     nlohmann::json& files = xref["files"];
     const std::vector<std::size_t> filePlaces = PlacesById(files, model.files.size());
-    for (std::size_t n = 0; n < model.files.size(); ++n) {
-        const FileMetrics& metrics = analysis.metrics.files[n];
-        files[filePlaces[n]]["metrics"] = {{"code", metrics.lines.code},
-                                  {"comment", metrics.lines.comment},
-                                  {"blank", metrics.lines.blank},
-                                  {"procedures", metrics.procedures.size()}};
-    }
+    for (model::FileId n = 0; n < model.files.size(); ++n) AddFileAnalysis(analysis, n, files[filePlaces[n]]);
     nlohmann::json& symbols = xref["symbols"];
     const std::vector<std::size_t> symbolPlaces = PlacesById(symbols, model.symbols.size());
-    for (std::size_t n = 0; n < model.symbols.size(); ++n) {
-        nlohmann::json& symbol = symbols[symbolPlaces[n]];
-        symbol["liveness"] = LivenessName(analysis.liveness[n]);
-        if (HasBody(model.symbols[n].kind)) {
-            symbol["complexity"] = analysis.metrics.bySymbol[n].complexity;
-            symbol["nesting"] = analysis.metrics.bySymbol[n].nesting;
-        }
-    }
-    nlohmann::json& formGraph = xref["formGraph"] = nlohmann::json::array();
-    for (const FormEdge& edge : analysis.formGraph.edges) {
-        formGraph.push_back({{"from", edge.from},
-                             {"to", edge.to},
-                             {"kind", FormUseName(edge.use)},
-                             {"file", edge.site.file},
-                             {"line", edge.site.line}});
-    }
+    for (model::SymbolId n = 0; n < model.symbols.size(); ++n) AddSymbolAnalysis(analysis, n, symbols[symbolPlaces[n]]);
+    xref["formGraph"] = FormGraphJson<nlohmann::json>(analysis);
 }
 
 }  // namespace pellorin::analysis

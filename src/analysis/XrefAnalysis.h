@@ -15,4 +15,14 @@ namespace pellorin::analysis {
 // with its id.
 void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref);
 
+// The same fields one entry at a time, for a document made in pieces; Json is nlohmann::json or
+// nlohmann::ordered_json.
+template <class Json>
+void AddFileAnalysis(const ProjectAnalysis& analysis, model::FileId file, Json& entry);
+template <class Json>
+void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, Json& entry);
+// The "formGraph" array.
+template <class Json>
+Json FormGraphJson(const ProjectAnalysis& analysis);
+
 }  // namespace pellorin::analysis

@@ -27,8 +27,8 @@ struct ExtraPage {
 };
 
 // What another module adds to a site without changing how the site is written: pages of its own,
-// sections above each procedure's definition, sections of the index page and fields of
-// xref.json. Prepare runs once per project on the calling thread before any page is written;
+// sections above each procedure's definition and in each code page's heading, sections of the
+// index page and fields of xref.json. Prepare runs once per project on the calling thread before any page is written;
 // everything else may run on several threads at once, so it must only read what Prepare left.
 class SiteExtension {
 public:
@@ -42,6 +42,8 @@ public:
     // Property); nothing when empty.
     virtual void ProcedureSections(const PageContext& /*page*/, model::SymbolId /*procedure*/,
                                    std::string& /*html*/) const {}
+    // HTML shown in the heading of each code page of `file`, after its facts; nothing when empty.
+    virtual void FileSections(const PageContext& /*page*/, model::FileId /*file*/, std::string& /*html*/) const {}
     // Sections of the project's index page, after its counts.
     virtual void IndexSections(const PageContext& /*page*/, std::string& /*html*/) const {}
     // Fields added to the project's xref.json: to the whole document (after "references"), to the

@@ -75,6 +75,7 @@ private:
         out_ += "</a></span><span>" + Number(file_.source.LineCount()) + " lines</span><span>";
         AppendEscaped(out_, file_.encoding);
         out_ += "</span></p>\n";
+        for (const auto& extension : extensions_) extension->FileSections(context_, file_.id, out_);
         Parts();
         Procedures();
     }

@@ -1,7 +1,12 @@
+#include "site/AnalysisExtension.h"
 #include "site/SiteExtension.h"
 
 namespace pellorin::site {
 
-SiteExtensions StandardExtensions() { return {}; }
+SiteExtensions StandardExtensions() {
+    SiteExtensions extensions;
+    extensions.push_back(MakeAnalysisExtension());
+    return extensions;
+}
 
 }  // namespace pellorin::site

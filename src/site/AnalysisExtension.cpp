@@ -4,6 +4,7 @@
 
 #include "analysis/XrefAnalysis.h"
 #include "site/CallSections.h"
+#include "site/CallsData.h"
 #include "site/DeadCodePage.h"
 #include "site/GraphsPage.h"
 #include "site/MetricsPage.h"
@@ -19,9 +20,9 @@ public:
         return {{kDeadCodePage, "Dead code"}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics"}};
     }
 
-    void Prepare(const Site& site, std::size_t project) override {
+    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
         if (analyses_.size() <= project) analyses_.resize(project + 1);
-        analyses_[project] = analysis::AnalyseProject(site.Model(project));
+        analyses_[project] = analysis::AnalyseProject(site.Model(project), forEach);
     }
 
     void WritePage(const PageContext& page, std::size_t which, std::string& html) const override {
@@ -31,6 +32,17 @@ public:
         case 1: AppendGraphsPage(html, view); break;
         default: AppendMetricsPage(html, view); break;
         }
+    }
+
+    std::vector<std::string> DataFiles() const override { return {kCallsData}; }
+
+    void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::string& bytes) const override {
+        AppendCallsData(bytes, site.Map(project), site.Model(project), analyses_[project]);
+    }
+
+    void CodePageScripts(const Site& site, std::size_t project, std::vector<std::string>& scripts) const override {
+        scripts.push_back(site.Map(project).Root() + kCallsData);
+        scripts.push_back(kCallTreeScript);
     }
 
     void ProcedureSections(const PageContext& page, model::SymbolId procedure, std::string& html) const override {

@@ -9,7 +9,7 @@ std::string AnalysisView::PageHref(std::string_view file) const {
     return RelativeHref(page.page, map.Root() + std::string(file));
 }
 
-std::string AnalysisView::QualifiedName(model::SymbolId symbol) const {
+std::string QualifiedName(const SiteMap& map, const model::ProjectModel& model, model::SymbolId symbol) {
     const model::Symbol& own = model.symbols[symbol];
     const model::SourceFile& file = model.files[own.file];
     if (symbol == file.symbol) return map.Utf8(own.name);

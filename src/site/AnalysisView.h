@@ -13,6 +13,12 @@ namespace pellorin::site {
 inline constexpr const char* kDeadCodePage = "dead-code.html";
 inline constexpr const char* kMetricsPage = "metrics.html";
 inline constexpr const char* kGraphsPage = "graphs.html";
+inline constexpr const char* kCallsData = "calls.js";
+// The script that unfolds call trees, one for the whole site (among its assets).
+inline constexpr const char* kCallTreeScript = "calltree.js";
+
+// "Util.Total": a symbol with the VB name of its file, in UTF-8; a file's own symbol alone.
+std::string QualifiedName(const SiteMap& map, const model::ProjectModel& model, model::SymbolId symbol);
 
 // What a page showing the analysis of its project reads, and the links it makes from where it stands.
 struct AnalysisView {
@@ -23,8 +29,7 @@ struct AnalysisView {
 
     // A link to one of the project's pages, named relative to its directory.
     std::string PageHref(std::string_view file) const;
-    // "Util.Total": a symbol with the VB name of its file, in UTF-8; a file's own symbol alone.
-    std::string QualifiedName(model::SymbolId symbol) const;
+    std::string QualifiedName(model::SymbolId symbol) const { return site::QualifiedName(map, model, symbol); }
     // "Util.bas:12": the file's name and the line, in UTF-8.
     std::string SiteLabel(const analysis::UseSite& site) const;
     std::string SiteHref(const analysis::UseSite& site) const;

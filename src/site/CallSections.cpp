@@ -1,21 +1,16 @@
 #include "site/CallSections.h"
 
-#include "analysis/CallTree.h"
 #include "site/Html.h"
 
 namespace pellorin::site {
 
-using analysis::CallDirection;
 using analysis::CallEdge;
-using analysis::CallTreeNode;
 using analysis::Liveness;
 using model::SymbolId;
 
 namespace {
 
-// Deep and wide enough to show how a procedure is reached or what it leads to, small enough
-// that a page with hundreds of procedures stays light.
-constexpr analysis::CallTreeLimits kTreeLimits{4, 60};
+enum class CallDirection { Callers, Callees };
 
 std::string Times(std::size_t count) { return count == 1 ? std::string() : " \u00d7" + Number(count); }
 
@@ -40,7 +35,7 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
     out += "<p class=\"callees\"><b>Calls</b> ";
     for (const CallEdge* edge : edges) {
         if (edge != edges.front()) out += ", ";
-        view.AppendDefinitionLink(out, edge->callee);
+        view.AppendDefinitionLink(out, edge->callee, false);
         out += ' ';
         view.AppendSiteLink(out, edge->sites.front(), ":" + Number(edge->sites.front().line), " class=\"at\"");
         out += Times(edge->sites.size());
@@ -71,38 +66,25 @@ void Figures(std::string& out, const AnalysisView& view, SymbolId procedure) {
     out += "</p>\n";
 }
 
-// One node below the root: the procedure, where the edge to it is made, and what follows from it.
-void TreeNode(std::string& out, const AnalysisView& view, const CallTreeNode& node) {
-    const bool folds = !node.children.empty();
-    out += folds ? "<li><details><summary>" : "<li>";
-    view.AppendDefinitionLink(out, node.symbol, false);
-    out += ' ';
-    view.AppendSiteLink(out, node.site, view.SiteLabel(node.site), " class=\"at\"");
-    out += Times(node.uses);
-    if (node.cycle) out += " <span class=\"cycle\" title=\"Already on this path\">\u21ba cycle</span>";
-    if (node.cut) out += " <span class=\"cut\" title=\"Deeper calls left out\">\u2026</span>";
-    if (folds) {
-        out += "</summary><ul>";
-        for (const CallTreeNode& child : node.children) TreeNode(out, view, child);
-        out += "</ul></details>";
-    }
-    out += "</li>";
-}
-
-bool GoesDeeper(const CallTreeNode& root) {
-    for (const CallTreeNode& child : root.children) {
-        if (!child.children.empty() || child.cut) return true;
+// Whether a tree says more than the direct list: some caller is called, or some callee calls.
+bool GoesDeeper(const AnalysisView& view, SymbolId procedure, CallDirection direction) {
+    const analysis::CallGraph& calls = view.analysis.calls;
+    for (const CallEdge* edge : direction == CallDirection::Callers ? calls.Callers(procedure) : calls.Callees(procedure)) {
+        if (direction == CallDirection::Callers ? !calls.Callers(edge->caller).empty()
+                                                : !calls.Callees(edge->callee).empty()) {
+            return true;
+        }
     }
     return false;
 }
 
+// Unfolded in the browser from the project's call data, one level at a time.
 void Tree(std::string& out, const AnalysisView& view, SymbolId procedure, CallDirection direction) {
-    const CallTreeNode root = analysis::CallTreeOf(view.analysis.calls, procedure, direction, kTreeLimits);
-    if (!GoesDeeper(root)) return;  // the direct list says it all
-    out += direction == CallDirection::Callers ? "<details class=\"calltree callers\"><summary>Callers\u2019 tree</summary><ul>"
-                                               : "<details class=\"calltree callees\"><summary>Callees\u2019 tree</summary><ul>";
-    for (const CallTreeNode& child : root.children) TreeNode(out, view, child);
-    out += "</ul></details>\n";
+    if (!GoesDeeper(view, procedure, direction)) return;
+    const bool callers = direction == CallDirection::Callers;
+    out += "<details class=\"calltree\" data-symbol=\"" + Number(procedure) + "\" data-direction=\"" +
+           (callers ? "callers\"><summary>Callers\u2019 tree" : "callees\"><summary>Callees\u2019 tree") +
+           "</summary></details>\n";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ analysis::DrawingLinks LinksFrom(const AnalysisView& view) {
 void Drawn(std::string& out, const analysis::Drawing& drawing) {
     const analysis::DrawnSvg drawn = analysis::DrawSvg(drawing);
     if (drawn.drawn) {
-        out += "<div class=\"graph\">" + drawn.svg + "</div>\n";
+        out += "<div class=\"drawing\">" + drawn.svg + "</div>\n";
     } else {
         out += "<p class=\"left-out\">The graph was left out: ";
         AppendEscaped(out, drawn.reason);
@@ -34,9 +34,9 @@ void FormEdges(std::string& out, const AnalysisView& view) {
            "</tr></thead><tbody>\n";
     for (const analysis::FormEdge& edge : graph.edges) {
         out += "<tr><td>";
-        view.AppendDefinitionLink(out, edge.from);
+        view.AppendDefinitionLink(out, edge.from, false);
         out += "</td><td>";
-        view.AppendDefinitionLink(out, edge.to);
+        view.AppendDefinitionLink(out, edge.to, false);
         out += "</td><td>";
         out += analysis::FormUseName(edge.use);
         out += "</td><td>";

@@ -93,14 +93,15 @@ void BeginPage(std::string& out, const PageContext& page, const PageHeading& hea
 }
 
 void EndPage(std::string& out, const PageContext& page, const PageHeading& heading) {
-    out += "</main>\n<footer>Written by Pellorin</footer>\n<script src=\"";
-    AppendEscaped(out, RelativeHref(page.page, Site::kSearchScript));
-    out += "\"></script>\n";
-    if (heading.usesTables) {
+    out += "</main>\n<footer>Written by Pellorin</footer>\n";
+    const auto script = [&](std::string_view file) {
         out += "<script src=\"";
-        AppendEscaped(out, RelativeHref(page.page, Site::kSortScript));
+        AppendEscaped(out, RelativeHref(page.page, file));
         out += "\"></script>\n";
-    }
+    };
+    script(Site::kSearchScript);
+    if (heading.usesTables) script(Site::kSortScript);
+    for (const std::string& file : heading.scripts) script(file);
     out += "</body>\n</html>\n";
 }
 

@@ -16,6 +16,7 @@ struct PageHeading {
     std::string codePage;
     std::string designPage;
     bool usesTables = false;  // a table that sorts by a click on its heading
+    std::vector<std::string> scripts;  // that it loads after the site's own, relative to the output directory
 };
 
 // Everything of a page up to its own content: the document head (UTF-8, the shared style sheet)

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "model/ForEachIndex.h"
 #include "model/Symbol.h"
 
 namespace pellorin::site {
@@ -34,10 +35,20 @@ class SiteExtension {
 public:
     virtual ~SiteExtension() = default;
     virtual std::vector<ExtraPage> Pages() const { return {}; }
-    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/) {}
+    // `forEach` runs independent pieces of the work on the run's workers.
+    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/) {}
     // The body of Pages()[which] of the page's project; the header bar and the page's frame are
     // written around it.
     virtual void WritePage(const PageContext& /*page*/, std::size_t /*which*/, std::string& /*html*/) const {}
+    // Files other than pages that it adds to every project, such as data its scripts read: names
+    // relative to the project's directory ("calls.js"), each written by WriteDataFile.
+    virtual std::vector<std::string> DataFiles() const { return {}; }
+    virtual void WriteDataFile(const Site& /*site*/, std::size_t /*project*/, std::size_t /*which*/,
+                               std::string& /*bytes*/) const {}
+    // Scripts that the code pages of `project` load after the site's own, relative to the output
+    // directory.
+    virtual void CodePageScripts(const Site& /*site*/, std::size_t /*project*/,
+                                 std::vector<std::string>& /*scripts*/) const {}
     // HTML shown on the code page right above the first line of `procedure` (a Sub, Function or
     // Property); nothing when empty.
     virtual void ProcedureSections(const PageContext& /*page*/, model::SymbolId /*procedure*/,

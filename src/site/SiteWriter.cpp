@@ -94,6 +94,14 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
         files.push_back(
             {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
     }
+    for (const auto& extension : extensions) {
+        const std::vector<std::string> data = extension->DataFiles();
+        for (std::size_t n = 0; n < data.size(); ++n) {
+            files.push_back({map.Root() + data[n], {[&site, &extension, p, n](std::string& out) {
+                                 extension->WriteDataFile(site, p, n, out);
+                             }}});
+        }
+    }
     for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
         files.push_back({map.Root() + site.ExtraPages()[n].file, {[&, p, n](std::string& out) {
                              const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
@@ -147,9 +155,7 @@ public:
         Status("Reading the project", 0);
         model::ModelOptions options;
         options.codePage = request_.codePage;
-        options.forEach = [this](std::size_t count, const std::function<void(std::size_t)>& body) {
-            RunInOrder(workers_, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
-        };
+        options.forEach = ForEach();
         if (model::IsGroupPath(request_.project)) {
             const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
             Report(group.problems);
@@ -164,6 +170,12 @@ public:
     }
 
 private:
+    model::ForEachIndex ForEach() const {
+        return [this](std::size_t count, const std::function<void(std::size_t)>& body) {
+            RunInOrder(workers_, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+        };
+    }
+
     void Status(const std::string& text, int progress) {
         display_.SetText(Control::txtMessage, text);
         display_.SetProgress(progress);
@@ -183,7 +195,7 @@ private:
 
     void Write(const Site& site) {
         for (auto& extension : extensions_) {
-            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p);
+            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
         std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
         MakeDirectories(files);

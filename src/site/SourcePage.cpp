@@ -38,6 +38,7 @@ public:
             heading.codePage = place_.parts.front().page;
             heading.designPage = place_.designPage;
         }
+        for (const auto& extension : extensions_) extension->CodePageScripts(site_, project_, heading.scripts);
         BeginPage(out_, context_, heading);
         Heading();
         CollectLinks();

@@ -1,8 +1,8 @@
-// Callers and callees with the uses that make them, call trees, and which files use which.
+// Callers and callees with the uses that make them, and which files use which.
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisProject.h"
-#include "analysis/CallTree.h"
+#include "analysis/CallGraph.h"
 #include "analysis/FileUses.h"
 #include "model/ModelProbe.h"
 
@@ -60,36 +60,6 @@ TEST_F(CallGraphTest, AnEdgeKnowsTheFileOfItsUses) {
     const auto callers = graph.Callers(Named("Orders", "Log"));
     ASSERT_EQ(callers.size(), 2u);
     EXPECT_EQ(callers[1]->sites.front(), (UseSite{1, 3, 37}));
-}
-
-// "Name" per node, indented by depth, with [cycle] and [cut] marks and the line of its use.
-void Print(const model::ProjectModel& model, const CallTreeNode& node, int depth, std::string& out) {
-    out += std::string(static_cast<std::size_t>(depth) * 2, ' ') + model.symbols[node.symbol].name;
-    if (depth > 0) out += " @" + std::to_string(node.site.line) + "x" + std::to_string(node.uses);
-    if (node.cycle) out += " [cycle]";
-    if (node.cut) out += " [cut]";
-    out += "\n";
-    for (const CallTreeNode& child : node.children) Print(model, child, depth + 1, out);
-}
-
-TEST_F(CallGraphTest, CallTreesMarkCyclesAndStopAtTheirLimits) {
-    std::string callees;
-    Print(model, CallTreeOf(graph, Named("Orders", "Total"), CallDirection::Callees), 0, callees);
-    EXPECT_EQ(callees,
-              "Total\n"
-              "  Total @6x1 [cycle]\n"
-              "  Tax @5x2\n"
-              "    GetTickCount @9x1\n"
-              "    Log @10x1\n"
-              "      Total @13x1 [cycle]\n");
-
-    std::string shallow;
-    Print(model, CallTreeOf(graph, Named("Orders", "Total"), CallDirection::Callees, {1, 100}), 0, shallow);
-    EXPECT_EQ(shallow, "Total\n  Total @6x1 [cycle]\n  Tax @5x2 [cut]\n");
-
-    std::string small;
-    Print(model, CallTreeOf(graph, Named("Orders", "Log"), CallDirection::Callers, {10, 3}), 0, small);
-    EXPECT_EQ(small, "Log\n  Tax @10x1 [cut]\n  Print1 @3x1\n");
 }
 
 TEST_F(CallGraphTest, FilesUsingEachOther) {

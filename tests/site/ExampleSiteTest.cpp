@@ -1,6 +1,8 @@
 // The sites of both example projects, written to the disk and read back as a browser would.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "model/Names.h"
@@ -170,6 +172,19 @@ TEST_P(ExampleSite, TheSameBytesWithOneWorkerOrMany) {
     const Files& many = SiteOf(GetParam(), 4).files;
     ASSERT_EQ(one.size(), many.size());
     for (const auto& [path, bytes] : one) EXPECT_TRUE(many.count(path) && many.at(path) == bytes) << path;
+}
+
+TEST_P(ExampleSite, TheDeadCodePageListsAKnownDeadProcedureAndNoEventProcedure) {
+    const std::string knownDead = std::string(GetParam()).starts_with("vb3") ? "dbutil.StockReport" : "PRICING.BoxVolume";
+    const std::string& page = TheFiles().at("dead-code.html");
+    std::set<std::string> listed;
+    for (const testing::ScannedLink& link : testing::ScanPage(page).links) listed.insert(link.text);
+    EXPECT_EQ(listed.count(knownDead), 1u) << knownDead;
+    for (const std::string& name : listed) {
+        for (const char* event : {"_Click", "_Load", "_Unload", "_Change", "_Initialize", "_Terminate"}) {
+            EXPECT_FALSE(name.ends_with(event)) << name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSite, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp"),

@@ -135,6 +135,34 @@ test('the file table sorts by a column when its heading is clicked', async () =>
   });
 });
 
+test('a caller above a procedure leads to the line of its call', async () => {
+  const customerType = symbolNamed(site.xref, 'CustomerType', 'function');
+  const call = site.xref.references.find((reference) => reference.symbol === customerType.id
+    && reference.file !== customerType.file);
+  await withPage(urlOf(site.xref.files[customerType.file].page), async (page) => {
+    // The calls of a procedure stand right above the block that holds its definition.
+    const caller = page.locator('div.sections', { has: page.locator('a.caller') })
+      .filter({ has: page.locator('xpath=following-sibling::pre[1][.//a[@id="sym-CustomerType"]]') })
+      .locator('a.caller').first();
+    await Promise.all([page.waitForURL((url) => url.pathname.endsWith(site.xref.files[call.file].page)
+      && url.hash === `#L${call.line}`), caller.click()]);
+    assert.equal(await page.evaluate(() => document.querySelector(':target').id), `L${call.line}`);
+    assert.match(await page.textContent(':target'), /CustomerType/);
+  });
+});
+
+test('a form of the form graph leads to that form\'s page', async () => {
+  await withPage(urlOf('graphs.html'), async (page) => {
+    if (await page.$('#formgraph') === null) {
+      assert.match(await page.textContent('#forms'), /The graph was left out/);
+      return;
+    }
+    const node = page.locator('#formgraph g.node.form', { hasText: 'frmCustomer' }).locator('a');
+    await Promise.all([page.waitForURL(/Customer\.frm\.design\.html$/), node.click()]);
+    assert.match(await page.textContent('h1'), /frmCustomer|Customer\.frm/);
+  });
+});
+
 test('screenshots of the index, a code page and a form page', async () => {
   const files = await takeScreenshots(browser, site.dir, path.join(site.dir, 'shots'));
   assert.equal(files.length, 3);

@@ -7,10 +7,11 @@ import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 
-// Resolves to { dir, xref }: where the site is and its xref.json, read.
+// Resolves to { dir, xref }: where the site is and its xref.json, read. `example` is a project
+// below examples/, or below tests/ when it starts with "tests/".
 export async function makeSite(example) {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-site-'));
-  const project = path.join(process.env.PELLORIN_SOURCE_DIR, 'examples', example);
+  const project = path.join(process.env.PELLORIN_SOURCE_DIR, example.startsWith('tests/') ? '' : 'examples', example);
   await run(process.env.PELLORIN_CLI, ['--site', '--quiet', project, dir]);
   const xref = JSON.parse(await readFile(path.join(dir, 'xref.json'), 'utf8'));
   return { dir, xref };

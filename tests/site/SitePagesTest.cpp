@@ -11,17 +11,14 @@
 #include "site/Site.h"
 #include "site/SiteFiles.h"
 #include "site/SiteWriter.h"
+#include "support/Lines.h"
 
 namespace pellorin::site {
 namespace {
 
 using Files = std::map<std::string, std::string>;
 
-std::string Lines(std::initializer_list<std::string_view> lines) {
-    std::string text;
-    for (std::string_view line : lines) text += std::string(line) + "\r\n";
-    return text;
-}
+using pellorin::testing::Lines;
 
 const std::string kProject = "/home/someone/work/shop";
 const std::string kOut = "/home/someone/site";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/Lines.h"
+
 #include <string>
 
 #include "driver/ConversionContext.h"
@@ -29,8 +31,5 @@ struct TestHost {
 
     std::string File(const std::string& path) const { return fs.Contents(path).value_or("<missing " + path + ">"); }
 };
-
-// Lines joined with CR LF, each line ended.
-std::string Lines(std::initializer_list<std::string_view> lines);
 
 }  // namespace pellorin::testing

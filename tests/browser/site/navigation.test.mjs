@@ -1,29 +1,16 @@
 // What a reader of the example's site does, in Chromium from file://: search, follow uses to
 // definitions and definitions to their uses, click a control of a form's drawing.
 import assert from 'node:assert/strict';
-import { rm } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { launchBrowser, openPage } from '../lib/browser.mjs';
-import { requireBrowser } from '../lib/environment.mjs';
+import { test } from 'node:test';
+import { openPage } from '../lib/browser.mjs';
 import { fileUrl } from '../lib/urls.mjs';
-import { makeSite, symbolNamed } from './siteOf.mjs';
+import { siteSession, symbolNamed } from './siteOf.mjs';
 import { takeScreenshots } from './screenshots.mjs';
 
-const setup = requireBrowser();
+const session = siteSession('vb4/Orders.vbp');
 
-let browser;
-let site;
-before(async () => {
-  browser = await launchBrowser(setup);
-  site = await makeSite('vb4/Orders.vbp');
-});
-after(async () => {
-  await browser?.close();
-  if (site) await rm(site.dir, { recursive: true, force: true });
-});
-
-const urlOf = (page) => fileUrl(path.join(site.dir, page));
+const urlOf = (page) => fileUrl(path.join(session.site.dir, page));
 
 // The id of the line element (L<n>) the page's :target stands in.
 function targetLine(page) {
@@ -38,7 +25,7 @@ function inView(page, selector) {
 }
 
 async function withPage(url, body) {
-  const { page, errors } = await openPage(browser, url);
+  const { page, errors } = await openPage(session.browser, url);
   try {
     await body(page);
     assert.deepEqual(errors, []);
@@ -48,7 +35,7 @@ async function withPage(url, body) {
 }
 
 test('searching a procedure by part of its name lands on its definition line', async () => {
-  const total = symbolNamed(site.xref, 'LineTotal', 'function');
+  const total = symbolNamed(session.site.xref, 'LineTotal', 'function');
   await withPage(urlOf('index.html'), async (page) => {
     await page.fill('#search', 'linetot');
     await page.waitForSelector('#search-results li a');
@@ -71,11 +58,11 @@ test('searching ignores case and finds names that only hold the text', async () 
 });
 
 test('a use leads to its definition in another file', async () => {
-  const formatMoney = symbolNamed(site.xref, 'FormatMoney', 'function');
-  const definingFile = site.xref.files[formatMoney.file];
-  const use = site.xref.references.find((reference) => reference.symbol === formatMoney.id
+  const formatMoney = symbolNamed(session.site.xref, 'FormatMoney', 'function');
+  const definingFile = session.site.xref.files[formatMoney.file];
+  const use = session.site.xref.references.find((reference) => reference.symbol === formatMoney.id
     && reference.file !== formatMoney.file);
-  const usingFile = site.xref.files[use.file];
+  const usingFile = session.site.xref.files[use.file];
   await withPage(urlOf(usingFile.page), async (page) => {
     const link = `#L${use.line} a[href$="#sym-FormatMoney"]`;
     assert.match(await page.getAttribute(link, 'title'), new RegExp(`FormatMoney.* \u2014 .*:${formatMoney.line}$`));
@@ -86,15 +73,15 @@ test('a use leads to its definition in another file', async () => {
 });
 
 test('a definition leads to the list of its uses and on to one use', async () => {
-  const addVat = symbolNamed(site.xref, 'AddVat', 'function');
-  const uses = site.xref.references.filter((reference) => reference.symbol === addVat.id);
-  await withPage(urlOf(site.xref.files[addVat.file].page), async (page) => {
+  const addVat = symbolNamed(session.site.xref, 'AddVat', 'function');
+  const uses = session.site.xref.references.filter((reference) => reference.symbol === addVat.id);
+  await withPage(urlOf(session.site.xref.files[addVat.file].page), async (page) => {
     await Promise.all([page.waitForURL(/symbols\.html#u\d+$/), page.click('a.def#sym-AddVat')]);
     const entry = await page.$(':target');
     assert.equal(await entry.evaluate((element) => element.querySelectorAll('ol.uses li').length), uses.length);
     const first = uses[0];
     const text = await entry.$eval('ol.uses li a', (a) => a.textContent);
-    assert.equal(text, `${site.xref.files[first.file].path}:${first.line}`);
+    assert.equal(text, `${session.site.xref.files[first.file].path}:${first.line}`);
     await Promise.all([page.waitForURL(new RegExp(`#L${first.line}$`)), entry.$eval('ol.uses li a', (a) => a.click())]);
     assert.equal(await page.evaluate(() => document.querySelector(':target').id), `L${first.line}`);
     assert.match(await page.textContent(':target'), /AddVat/);
@@ -102,7 +89,7 @@ test('a definition leads to the list of its uses and on to one use', async () =>
 });
 
 test('a control in the drawing leads to its entry and on to its event procedure', async () => {
-  const click = symbolNamed(site.xref, 'cmdNew_Click', 'sub');
+  const click = symbolNamed(session.site.xref, 'cmdNew_Click', 'sub');
   await withPage(urlOf('frmMain.frm.design.html'), async (page) => {
     const shapes = await page.$$eval('svg.preview [data-control]', (all) => all.map((shape) => shape.dataset.control));
     assert.ok(shapes.includes('cmdNew') && shapes.includes('optShow'), shapes.join(', '));
@@ -136,15 +123,15 @@ test('the file table sorts by a column when its heading is clicked', async () =>
 });
 
 test('a caller above a procedure leads to the line of its call', async () => {
-  const customerType = symbolNamed(site.xref, 'CustomerType', 'function');
-  const call = site.xref.references.find((reference) => reference.symbol === customerType.id
+  const customerType = symbolNamed(session.site.xref, 'CustomerType', 'function');
+  const call = session.site.xref.references.find((reference) => reference.symbol === customerType.id
     && reference.file !== customerType.file);
-  await withPage(urlOf(site.xref.files[customerType.file].page), async (page) => {
+  await withPage(urlOf(session.site.xref.files[customerType.file].page), async (page) => {
     // The calls of a procedure stand right above the block that holds its definition.
     const caller = page.locator('div.sections', { has: page.locator('a.caller') })
       .filter({ has: page.locator('xpath=following-sibling::pre[1][.//a[@id="sym-CustomerType"]]') })
       .locator('a.caller').first();
-    await Promise.all([page.waitForURL((url) => url.pathname.endsWith(site.xref.files[call.file].page)
+    await Promise.all([page.waitForURL((url) => url.pathname.endsWith(session.site.xref.files[call.file].page)
       && url.hash === `#L${call.line}`), caller.click()]);
     assert.equal(await page.evaluate(() => document.querySelector(':target').id), `L${call.line}`);
     assert.match(await page.textContent(':target'), /CustomerType/);
@@ -164,6 +151,6 @@ test('a form of the form graph leads to that form\'s page', async () => {
 });
 
 test('screenshots of the index, a code page and a form page', async () => {
-  const files = await takeScreenshots(browser, site.dir, path.join(site.dir, 'shots'));
+  const files = await takeScreenshots(session.browser, session.site.dir, path.join(session.site.dir, 'shots'));
   assert.equal(files.length, 3);
 });

@@ -1,9 +1,12 @@
 // Makes the project site of an example with the pellorin under test, in a fresh directory.
 import { execFile } from 'node:child_process';
-import { mkdtemp, readFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { after, before } from 'node:test';
 import { promisify } from 'node:util';
+import { launchBrowser } from '../lib/browser.mjs';
+import { requireBrowser } from '../lib/environment.mjs';
 
 const run = promisify(execFile);
 
@@ -22,4 +25,21 @@ export function symbolNamed(xref, name, kind) {
   const found = xref.symbols.find((symbol) => symbol.name === name && (!kind || symbol.kind === kind));
   if (!found) throw new Error(`no ${kind ?? 'symbol'} ${name} in xref.json`);
   return found;
+}
+
+// For a file of tests on one site: starts the browser and makes the site of `example` before its
+// tests, closes and removes both after them. Resolves nothing: `session.browser` and
+// `session.site` are set once the tests run.
+export function siteSession(example) {
+  const setup = requireBrowser();
+  const session = { browser: null, site: null };
+  before(async () => {
+    session.browser = await launchBrowser(setup);
+    session.site = await makeSite(example);
+  });
+  after(async () => {
+    await session.browser?.close();
+    if (session.site) await rm(session.site.dir, { recursive: true, force: true });
+  });
+  return session;
 }

@@ -1,4 +1,4 @@
-#include "support/TestHost.h"
+#include "support/Lines.h"
 
 namespace pellorin::testing {
 

@@ -1,6 +1,7 @@
 #include "site/CallsData.h"
 
 #include <unordered_map>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,54 +12,84 @@ namespace pellorin::site {
 
 namespace {
 
-using nlohmann::json;
-
+// Written as it is made rather than built as a tree first: a big project's tree would take many
+// times the memory of its text.
 class CallsData {
 public:
-    CallsData(const SiteMap& map, const model::ProjectModel& model, const analysis::ProjectAnalysis& analysis)
-        : map_(map), model_(model), analysis_(analysis) {}
+    CallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
+              const analysis::ProjectAnalysis& analysis)
+        : out_(out), map_(map), model_(model), analysis_(analysis) {}
 
-    json Make() {
-        json files = json::array();
+    void Write() {
+        out_ += "{\"files\":[";
         for (const model::SourceFile& file : model_.files) {
-            json parts = json::array();
-            for (const CodePart& part : map_.File(file.id).parts) parts.push_back({Page(part.page), part.firstLine});
-            files.push_back({map_.File(file.id).name, std::move(parts)});
+            if (file.id > 0) out_ += ',';
+            out_ += '[';
+            String(map_.File(file.id).name);
+            out_ += ",[";
+            for (const CodePart& part : map_.File(file.id).parts) {
+                if (&part != &map_.File(file.id).parts.front()) out_ += ',';
+                out_ += '[' + std::to_string(Page(part.page)) + ',' + std::to_string(part.firstLine) + ']';
+            }
+            out_ += "]]";
         }
-        json procedures = json::object();
+        out_ += "],\"procedures\":{";
+        std::vector<bool> written(model_.symbols.size());
+        bool first = true;
         for (const analysis::CallEdge& edge : analysis_.calls.Edges()) {
             for (const model::SymbolId symbol : {edge.caller, edge.callee}) {
-                if (!procedures.contains(std::to_string(symbol))) procedures[std::to_string(symbol)] = Procedure(symbol);
+                if (written[symbol]) continue;
+                written[symbol] = true;
+                if (!first) out_ += ',';
+                first = false;
+                Procedure(symbol);
             }
         }
-        return {{"pages", std::move(pages_)}, {"files", std::move(files)}, {"procedures", std::move(procedures)}};
+        out_ += "},\"pages\":[";
+        for (std::size_t n = 0; n < pages_.size(); ++n) {
+            if (n > 0) out_ += ',';
+            String(RelativeHref("", pages_[n]));  // encoded as links are
+        }
+        out_ += "]}";
     }
 
 private:
+    void String(const std::string& text) { out_ += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
     std::size_t Page(const std::string& page) {
-        const auto [found, fresh] = pageIds_.try_emplace(page, pageIds_.size());
-        if (fresh) pages_.push_back(RelativeHref("", page));  // encoded as links are
+        const auto [found, fresh] = pageIds_.try_emplace(page, pages_.size());
+        if (fresh) pages_.push_back(page);
         return found->second;
     }
 
-    json Procedure(model::SymbolId symbol) {
-        json callees = json::array();
-        for (const analysis::CallEdge* edge : analysis_.calls.Callees(symbol)) callees.push_back(Edge(*edge, edge->callee));
-        json callers = json::array();
-        for (const analysis::CallEdge* edge : analysis_.calls.Callers(symbol)) callers.push_back(Edge(*edge, edge->caller));
-        return {QualifiedName(map_, model_, symbol), Page(map_.DefinitionPage(symbol)), map_.DefinitionFragment(symbol), std::move(callees),
-                std::move(callers)};
+    void Procedure(model::SymbolId symbol) {
+        out_ += '"' + std::to_string(symbol) + "\":[";
+        String(QualifiedName(map_, model_, symbol));
+        out_ += ',' + std::to_string(Page(map_.DefinitionPage(symbol))) + ',';
+        String(map_.DefinitionFragment(symbol));
+        out_ += ',';
+        Edges(analysis_.calls.Callees(symbol), false);
+        out_ += ',';
+        Edges(analysis_.calls.Callers(symbol), true);
+        out_ += ']';
     }
 
-    static json Edge(const analysis::CallEdge& edge, model::SymbolId other) {
-        const analysis::UseSite& first = edge.sites.front();
-        return {other, first.file, first.line, edge.sites.size()};
+    void Edges(const std::vector<const analysis::CallEdge*>& edges, bool callers) {
+        out_ += '[';
+        for (const analysis::CallEdge* edge : edges) {
+            if (edge != edges.front()) out_ += ',';
+            const analysis::UseSite& site = edge->sites.front();
+            out_ += '[' + std::to_string(callers ? edge->caller : edge->callee) + ',' + std::to_string(site.file) + ',' +
+                    std::to_string(site.line) + ',' + std::to_string(edge->sites.size()) + ']';
+        }
+        out_ += ']';
     }
 
+    std::string& out_;
     const SiteMap& map_;
     const model::ProjectModel& model_;
     const analysis::ProjectAnalysis& analysis_;
-    json pages_ = json::array();
+    std::vector<std::string> pages_;
     std::unordered_map<std::string, std::size_t> pageIds_;
 };
 
@@ -67,7 +98,7 @@ private:
 void AppendCallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
                      const analysis::ProjectAnalysis& analysis) {
     out += "window.pellorinCalls = ";
-    out += CallsData(map, model, analysis).Make().dump(-1, ' ', false, json::error_handler_t::replace);
+    CallsData(out, map, model, analysis).Write();
     out += ";\n";
 }
 

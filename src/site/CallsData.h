@@ -11,9 +11,9 @@ namespace pellorin::site {
 // procedure that calls or is called, with its name, its definition and its edges both ways, so
 // that the trees unfold in the reader's browser level by level instead of being written out
 // ahead for every procedure of every page. Paths are relative to the output directory.
-//   {"pages": [path, ...],
-//    "files": [[name, [[page, firstLine], ...]], ...],   by file id: its code pages
-//    "procedures": {"id": [name, page, fragment, callees, callers], ...}}
+//   {"files": [[name, [[page, firstLine], ...]], ...],   by file id: its code pages
+//    "procedures": {"id": [name, page, fragment, callees, callers], ...},
+//    "pages": [path, ...]}
 // where callees and callers are [[id, file, line, uses], ...], the line that of the edge's first use.
 void AppendCallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
                      const analysis::ProjectAnalysis& analysis);

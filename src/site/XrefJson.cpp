@@ -35,9 +35,10 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     : site_(site), extensions_(extensions), project_(project) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
-    document_["generator"] = "Pellorin 1.0";
-    document_["project"] = {{"name", map.ProjectName()}, {"file", map.Utf8(LastPathPart(model.projectPath))}};
-    Json& files = document_["files"] = Json::array();
+    Json document;
+    document["generator"] = "Pellorin 1.0";
+    document["project"] = {{"name", map.ProjectName()}, {"file", map.Utf8(LastPathPart(model.projectPath))}};
+    Json& files = document["files"] = Json::array();
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
         Json entry = {{"id", file.id},
@@ -52,8 +53,8 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
         files.push_back(std::move(entry));
     }
     // Where the symbols and the references go; they are written in pieces of their own.
-    document_["symbols"] = nullptr;
-    document_["references"] = nullptr;
+    document["symbols"] = nullptr;
+    document["references"] = nullptr;
     // Uses of other projects of a group: their symbols are not among this project's.
     if (site.IsGroup()) {
         Json cross = Json::array();
@@ -69,9 +70,12 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
                                  {"href", site.Map(link.project).DefinitionPath(reference.symbol)}});
             }
         }
-        document_["crossReferences"] = std::move(cross);
+        document["crossReferences"] = std::move(cross);
     }
-    for (const auto& extension : extensions) extension->AddToXref(site, project, document_);
+    for (const auto& extension : extensions) extension->AddToXref(site, project, document);
+    // Kept as text: a document of a big project is many times bigger as a tree than as text.
+    AppendMembers(head_, document, true);
+    AppendMembers(tail_, document, false);
 
     pieces_.push_back({Part::Head});
     for (std::size_t first = 0; first < model.symbols.size(); first += entriesAPiece) {
@@ -92,9 +96,9 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
 }
 
 // The members of the document before "symbols", or after "references".
-void XrefJson::AppendMembers(std::string& out, bool beforeSymbols) const {
+void XrefJson::AppendMembers(std::string& out, const Json& document, bool beforeSymbols) {
     bool before = true;
-    for (const auto& [key, value] : document_.items()) {
+    for (const auto& [key, value] : document.items()) {
         if (key == "symbols" || key == "references") {
             before = false;
             continue;
@@ -113,7 +117,7 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     switch (piece.part) {
     case Part::Head:
         out += '{';
-        AppendMembers(out, true);
+        out += head_;
         out += "\"symbols\":[";
         break;
     case Part::Symbols: {
@@ -153,7 +157,7 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     }
     case Part::Tail:
         out += ']';
-        AppendMembers(out, false);
+        out += tail_;
         out += "}\n";
         break;
     }

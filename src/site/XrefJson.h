@@ -31,12 +31,13 @@ private:
         std::size_t end = 0;
     };
 
-    void AppendMembers(std::string& out, bool beforeSymbols) const;
+    static void AppendMembers(std::string& out, const nlohmann::ordered_json& document, bool beforeSymbols);
 
     const Site& site_;
     const SiteExtensions& extensions_;
     std::size_t project_;
-    nlohmann::ordered_json document_;  // everything but the symbols and the references
+    std::string head_;  // the members before the symbols, as JSON text, with their commas
+    std::string tail_;  // and those after the references
     std::vector<Piece> pieces_;
 };
 

@@ -17,27 +17,35 @@ namespace {
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
-        return {{kDeadCodePage, "Dead code"}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics"}};
+        return {{kDeadCodePage, "Dead code", kMostParts}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics", kMostParts}};
     }
 
     void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
-        if (analyses_.size() <= project) analyses_.resize(project + 1);
-        analyses_[project] = analysis::AnalyseProject(site.Model(project), forEach);
+        if (projects_.size() <= project) projects_.resize(project + 1);
+        Project& own = projects_[project];
+        own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
+        own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+        own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+    }
+
+    std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {
+        return which == 0 ? projects_[project].deadCode.PartCount()
+                          : which == 2 ? projects_[project].metrics.PartCount() : 1;
     }
 
     void WritePage(const PageContext& page, std::size_t which, std::string& html) const override {
         const AnalysisView view = View(page);
         switch (which) {
-        case 0: AppendDeadCodePage(html, view); break;
+        case 0: projects_[page.project].deadCode.Append(html, view); break;
         case 1: AppendGraphsPage(html, view); break;
-        default: AppendMetricsPage(html, view); break;
+        default: projects_[page.project].metrics.Append(html, view); break;
         }
     }
 
     std::vector<std::string> DataFiles() const override { return {kCallsData}; }
 
     void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::string& bytes) const override {
-        AppendCallsData(bytes, site.Map(project), site.Model(project), analyses_[project]);
+        AppendCallsData(bytes, site.Map(project), site.Model(project), projects_[project].analysis);
     }
 
     void CodePageScripts(const Site& site, std::size_t project, std::vector<std::string>& scripts) const override {
@@ -56,28 +64,36 @@ public:
     void IndexSections(const PageContext& page, std::string& html) const override {
         const AnalysisView view = View(page);
         AppendMetricsTotals(html, view);
-        AppendDeadCodeCounts(html, view);
+        projects_[page.project].deadCode.AppendCounts(html, view);
     }
 
     void AddToXref(const Site&, std::size_t project, nlohmann::ordered_json& xref) const override {
-        xref["formGraph"] = analysis::FormGraphJson<nlohmann::ordered_json>(analyses_[project]);
+        xref["formGraph"] = analysis::FormGraphJson<nlohmann::ordered_json>(projects_[project].analysis);
     }
 
     void AddToXrefFile(const Site&, std::size_t project, model::FileId file, nlohmann::ordered_json& entry) const override {
-        analysis::AddFileAnalysis(analyses_[project], file, entry);
+        analysis::AddFileAnalysis(projects_[project].analysis, file, entry);
     }
 
     void AddToXrefSymbol(const Site&, std::size_t project, model::SymbolId symbol,
                          nlohmann::ordered_json& entry) const override {
-        analysis::AddSymbolAnalysis(analyses_[project], symbol, entry);
+        analysis::AddSymbolAnalysis(projects_[project].analysis, symbol, entry);
     }
 
 private:
     AnalysisView View(const PageContext& page) const {
-        return {page, page.site.Map(page.project), page.site.Model(page.project), analyses_[page.project]};
+        return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis};
     }
 
-    std::vector<analysis::ProjectAnalysis> analyses_;  // by project
+    // A project whose list runs past this many pages has its last page take the rest.
+    static constexpr std::size_t kMostParts = 50;
+
+    struct Project {
+        analysis::ProjectAnalysis analysis;
+        DeadCodePage deadCode;
+        MetricsPage metrics;
+    };
+    std::vector<Project> projects_;
 };
 
 }  // namespace

@@ -1,8 +1,5 @@
 #include "site/DeadCodePage.h"
 
-#include <array>
-#include <vector>
-
 #include "model/Names.h"
 #include "site/FileKinds.h"
 #include "site/Html.h"
@@ -21,7 +18,7 @@ struct Group {
     const char* explanation;
 };
 
-constexpr std::array<Group, 4> kGroups{{
+constexpr std::array<Group, DeadCodePage::kGroupCount> kGroups{{
     {Liveness::Dead, "dead", "Never used", "No code of the project uses these."},
     {Liveness::DeadOnlyUsedByDead, "dead-only-used-by-dead", "Used only by dead code",
      "Only code that is itself dead uses these, directly or through others."},
@@ -32,73 +29,86 @@ constexpr std::array<Group, 4> kGroups{{
      "or are used by such members only."},
 }};
 
-// The symbols of each group, in id order (file, then definition order).
-std::array<std::vector<SymbolId>, kGroups.size()> Grouped(const AnalysisView& view) {
-    std::array<std::vector<SymbolId>, kGroups.size()> grouped;
-    for (SymbolId id = 0; id < view.analysis.liveness.size(); ++id) {
-        if (analysis::SharesItsScopesLiveness(view.model.symbols[id].kind)) continue;
-        for (std::size_t g = 0; g < kGroups.size(); ++g) {
-            if (view.analysis.liveness[id] == kGroups[g].liveness) grouped[g].push_back(id);
-        }
-    }
-    return grouped;
-}
-
-void Table(std::string& out, const AnalysisView& view, const std::vector<SymbolId>& symbols) {
-    out += "<table class=\"sortable\"><thead><tr><th>Name</th><th>Kind</th><th>File</th>"
-           "<th data-sort=\"number\">Line</th></tr></thead><tbody>\n";
-    for (SymbolId id : symbols) {
-        const model::Symbol& symbol = view.model.symbols[id];
-        out += "<tr><td>";
-        view.AppendDefinitionLink(out, id);
-        out += "</td><td>";
-        AppendEscaped(out, SymbolKindLabel(symbol));
-        out += "</td><td>";
-        view.AppendFileLink(out, symbol.file);
-        out += "</td><td>" + Number(symbol.line) + "</td></tr>\n";
-    }
-    out += "</tbody></table>\n";
+// The bytes of a row, near enough to lay the page out.
+std::size_t RowBytes(const SiteMap& map, const model::ProjectModel& model, SymbolId id) {
+    const model::Symbol& symbol = model.symbols[id];
+    return 160 + map.TitleHtml(id).size() + 2 * (map.DefinitionPage(id).size() + symbol.name.size()) +
+           3 * model.files[symbol.file].vbName.size() + map.File(symbol.file).path.size();
 }
 
 }  // namespace
 
-void AppendDeadCodePage(std::string& out, const AnalysisView& view) {
-    const auto grouped = Grouped(view);
-    out += "<h1>Dead code</h1>\n<p class=\"intro\">What no code reaches from where the program starts (the startup "
-           "object, Sub Main) or from where the runtime calls in (event procedures, interface implementations). "
-           "Controls and enum members go with their form or Enum.</p>\n<ul class=\"counts\">";
+DeadCodePage::DeadCodePage(const SiteMap& map, const model::ProjectModel& model,
+                           const analysis::ProjectAnalysis& analysis, std::size_t budget, std::size_t mostParts) {
+    std::vector<TableSection> sections;
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        out += "<li><b>" + Number(grouped[g].size()) + "</b> <a href=\"#" + std::string(kGroups[g].id) + "\">";
-        out += kGroups[g].title;
-        out += "</a></li>";
-    }
-    out += "</ul>\n";
-    for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        out += "<section id=\"" + std::string(kGroups[g].id) + "\"><h2>";
-        out += kGroups[g].title;
-        out += "</h2>\n<p>";
-        out += kGroups[g].explanation;
-        out += "</p>\n";
-        if (grouped[g].empty()) {
-            out += "<p class=\"aside\">None.</p>\n";
-        } else {
-            Table(out, view, grouped[g]);
+        starts_[g] = rows_.size();
+        for (SymbolId id = 0; id < analysis.liveness.size(); ++id) {
+            if (analysis.liveness[id] == kGroups[g].liveness && !analysis::SharesItsScopesLiveness(model.symbols[id].kind)) {
+                rows_.push_back(id);
+            }
         }
-        out += "</section>\n";
+        sections.push_back({kGroups[g].id, starts_[g], rows_.size()});
     }
+    starts_[kGroups.size()] = rows_.size();
+    std::vector<std::size_t> bytes;
+    for (SymbolId id : rows_) bytes.push_back(RowBytes(map, model, id));
+    layout_ = PagedTables(std::move(sections), bytes, budget, mostParts);
 }
 
-void AppendDeadCodeCounts(std::string& out, const AnalysisView& view) {
-    const auto grouped = Grouped(view);
-    out += "<section class=\"dead-code\"><h2><a href=\"" + view.PageHref(kDeadCodePage) +
-           "\">Dead code</a></h2><ul class=\"counts\">";
+std::string DeadCodePage::GroupHref(const AnalysisView& view, std::size_t group) const {
+    return view.PageHref(ExtraPagePart(kDeadCodePage, layout_.PartOfSection(group))) + "#" + kGroups[group].id;
+}
+
+void DeadCodePage::Counts(std::string& out, const AnalysisView& view, bool lowerCase) const {
+    out += "<ul class=\"counts\">";
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        out += "<li><b>" + Number(grouped[g].size()) + "</b> <a href=\"" + view.PageHref(kDeadCodePage) + "#" +
-               kGroups[g].id + "\">";
-        out += model::LowerAscii(kGroups[g].title);
-        out += "</a></li>";
+        out += "<li><b>" + Number(starts_[g + 1] - starts_[g]) + "</b> ";
+        AppendLink(out, GroupHref(view, g), lowerCase ? model::LowerAscii(kGroups[g].title) : kGroups[g].title);
+        out += "</li>";
     }
-    out += "</ul></section>\n";
+    out += "</ul>\n";
+}
+
+void DeadCodePage::Append(std::string& out, const AnalysisView& view) const {
+    out += "<h1>Dead code</h1>\n";
+    layout_.AppendPartLinks(out, view.page, view.map.Root(), kDeadCodePage);
+    if (view.page.part == 0) {
+        out += "<p class=\"intro\">What no code reaches from where the program starts (the startup object, Sub Main) "
+               "or from where the runtime calls in (event procedures, interface implementations). Controls and enum "
+               "members go with their form or Enum.</p>\n";
+        Counts(out, view, false);
+    }
+    layout_.ForEachSection(view.page.part, [&](std::size_t g, bool continued, std::size_t begin, std::size_t end) {
+        out += continued ? std::string("<section><h2>") : "<section id=\"" + std::string(kGroups[g].id) + "\"><h2>";
+        out += kGroups[g].title;
+        out += continued ? " (continued)</h2>\n" : "</h2>\n<p>" + std::string(kGroups[g].explanation) + "</p>\n";
+        if (begin == end) {
+            out += "<p class=\"aside\">None.</p>\n</section>\n";
+            return;
+        }
+        out += "<table class=\"sortable\"><thead><tr><th>Name</th><th>Kind</th><th>File</th>"
+               "<th data-sort=\"number\">Line</th></tr></thead><tbody>\n";
+        for (std::size_t row = begin; row < end; ++row) {
+            const model::Symbol& symbol = view.model.symbols[rows_[row]];
+            out += "<tr><td>";
+            view.AppendDefinitionLink(out, rows_[row]);
+            out += "</td><td>";
+            AppendEscaped(out, SymbolKindLabel(symbol));
+            out += "</td><td>";
+            view.AppendFileLink(out, symbol.file);
+            out += "</td><td>" + Number(symbol.line) + "</td></tr>\n";
+        }
+        out += "</tbody></table>\n</section>\n";
+    });
+}
+
+void DeadCodePage::AppendCounts(std::string& out, const AnalysisView& view) const {
+    out += "<section class=\"dead-code\"><h2>";
+    AppendLink(out, view.PageHref(kDeadCodePage), "Dead code");
+    out += "</h2>";
+    Counts(out, view, true);
+    out += "</section>\n";
 }
 
 }  // namespace pellorin::site

@@ -1,5 +1,8 @@
 #include "site/GraphsPage.h"
 
+#include <array>
+#include <map>
+
 #include "analysis/GraphDrawings.h"
 #include "site/Href.h"
 #include "site/Html.h"
@@ -27,20 +30,38 @@ void Drawn(std::string& out, const analysis::Drawing& drawing) {
     }
 }
 
+// One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
+// has thousands of uses, which a row each would make into a page too big to open.
 void FormEdges(std::string& out, const AnalysisView& view) {
-    const analysis::FormGraph& graph = view.analysis.formGraph;
-    if (graph.edges.empty()) return;
-    out += "<table class=\"sortable form-edges\"><thead><tr><th>From</th><th>Form</th><th>How</th><th>Line</th>"
+    struct Reach {
+        std::array<std::size_t, 5> uses{};  // by FormUse
+        analysis::UseSite first;
+    };
+    std::map<std::pair<model::FileId, model::SymbolId>, Reach> reaches;
+    for (const analysis::FormEdge& edge : view.analysis.formGraph.edges) {
+        const auto [found, fresh] = reaches.try_emplace({view.model.symbols[edge.from].file, edge.to});
+        if (fresh) found->second.first = edge.site;
+        ++found->second.uses[static_cast<std::size_t>(edge.use)];
+    }
+    if (reaches.empty()) return;
+    out += "<table class=\"sortable form-edges\"><thead><tr><th>From</th><th>Form</th><th>How</th><th>First</th>"
            "</tr></thead><tbody>\n";
-    for (const analysis::FormEdge& edge : graph.edges) {
+    for (const auto& [key, reach] : reaches) {
         out += "<tr><td>";
-        view.AppendDefinitionLink(out, edge.from, false);
+        view.AppendFileLink(out, key.first);
         out += "</td><td>";
-        view.AppendDefinitionLink(out, edge.to, false);
+        view.AppendDefinitionLink(out, key.second, false);
         out += "</td><td>";
-        out += analysis::FormUseName(edge.use);
+        const char* separator = "";
+        for (std::size_t use = 0; use < reach.uses.size(); ++use) {
+            if (reach.uses[use] == 0) continue;
+            out += separator;
+            out += analysis::FormUseName(static_cast<analysis::FormUse>(use));
+            if (reach.uses[use] > 1) out += " \u00d7" + Number(reach.uses[use]);
+            separator = ", ";
+        }
         out += "</td><td>";
-        view.AppendSiteLink(out, edge.site, view.SiteLabel(edge.site));
+        view.AppendSiteLink(out, reach.first, view.SiteLabel(reach.first));
         out += "</td></tr>\n";
     }
     out += "</tbody></table>\n";

@@ -30,13 +30,16 @@ Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector
 std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_->groupPath) : std::string(); }
 
 void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget) {
+    budget_ = budget;
     for (const char* shared : {kStyle, kSearchScript, kSortScript, kIcon}) namer_.Claim(shared, "");
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.
         const std::string root = IsGroup() ? namer_.Claim(AnchorName("", model->Name()), "/") : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "xref.json"}) namer_.Claim(root + own, "");
-        for (const ExtraPage& extra : extraPages_) namer_.Claim(root + extra.file, "");
+        for (const ExtraPage& extra : extraPages_) {
+            for (std::size_t part = 0; part < extra.mostParts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
+        }
         Project& project = projects_.emplace_back();
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget);

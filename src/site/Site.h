@@ -45,6 +45,7 @@ public:
     static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }
+    const PageBudget& Budget() const { return budget_; }
     // Every use of `symbol` of `project`, from its own project first, in file order.
     std::span<const Use> UsesOf(std::size_t project, model::SymbolId symbol) const;
     // The links of one file's code, in line and column order.
@@ -66,6 +67,7 @@ private:
 
     const model::GroupModel* group_ = nullptr;
     std::vector<ExtraPage> extraPages_;
+    PageBudget budget_;
     PageNamer namer_;
     std::vector<Project> projects_;
 };

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -19,13 +20,20 @@ struct PageContext {
     const Site& site;
     std::size_t project;
     std::string page;  // relative to the output directory
+    std::size_t part = 0;  // of an extension's page that runs over several
 };
 
 // A page that a module adds to every project of a site.
 struct ExtraPage {
     std::string file;   // relative to the project's directory: "dead-code.html"
     std::string label;  // of its link in the header bar of every page: "Dead code"
+    // The most pages it may run over, "dead-code.html", "dead-code-2.html" ...: each is named
+    // before any source file, so that none takes its name.
+    std::size_t mostParts = 1;
 };
+
+// The name of part `part` (from 0) of an extension's page: "dead-code.html", "dead-code-2.html" ...
+std::string ExtraPagePart(std::string_view file, std::size_t part);
 
 // What another module adds to a site without changing how the site is written: pages of its own,
 // sections above each procedure's definition and in each code page's heading, sections of the
@@ -40,6 +48,9 @@ public:
     // The body of Pages()[which] of the page's project; the header bar and the page's frame are
     // written around it.
     virtual void WritePage(const PageContext& /*page*/, std::size_t /*which*/, std::string& /*html*/) const {}
+    // How many pages Pages()[which] runs over in `project`, from 1 to its mostParts; asked after
+    // Prepare. WritePage writes each, page.part telling which.
+    virtual std::size_t PartCount(const Site& /*site*/, std::size_t /*project*/, std::size_t /*which*/) const { return 1; }
     // Files other than pages that it adds to every project, such as data its scripts read: names
     // relative to the project's directory ("calls.js"), each written by WriteDataFile.
     virtual std::vector<std::string> DataFiles() const { return {}; }

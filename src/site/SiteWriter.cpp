@@ -102,22 +102,25 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                              }}});
         }
     }
-    for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
-        files.push_back({map.Root() + site.ExtraPages()[n].file, {[&, p, n](std::string& out) {
-                             const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
-                             PageHeading heading;
-                             heading.title = site.ExtraPages()[n].label;
-                             heading.trail.push_back(heading.title);
-                             heading.usesTables = true;
-                             BeginPage(out, context, heading);
-                             for (const auto& extension : extensions) {
-                                 const std::vector<ExtraPage> own = extension->Pages();
-                                 for (std::size_t k = 0; k < own.size(); ++k) {
-                                     if (own[k].file == site.ExtraPages()[n].file) extension->WritePage(context, k, out);
-                                 }
-                             }
-                             EndPage(out, context, heading);
-                         }}});
+    for (const auto& extension : extensions) {
+        const std::vector<ExtraPage> own = extension->Pages();
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            const std::size_t parts = std::clamp<std::size_t>(extension->PartCount(site, p, k), 1, own[k].mostParts);
+            for (std::size_t part = 0; part < parts; ++part) {
+                const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
+                const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));
+                files.push_back({page, {[&site, &extension, p, k, part, page, title](std::string& out) {
+                                     const PageContext context{site, p, page, part};
+                                     PageHeading heading;
+                                     heading.title = title;
+                                     heading.trail.push_back(title);
+                                     heading.usesTables = true;
+                                     BeginPage(out, context, heading);
+                                     extension->WritePage(context, k, out);
+                                     EndPage(out, context, heading);
+                                 }}});
+            }
+        }
     }
     return files;
 }

@@ -25,7 +25,7 @@ const std::string kOut = "/out";
 // frmMain starts; its button calls Start, which calls Helper, which calls Start again. Ping and
 // Pong only call each other, and only Ping calls Lonely: all three are used only by dead code.
 // Nothing uses UNUSED.
-Files WriteCallsSite() {
+Files WriteCallsSite(const PageBudget& budget = {}) {
     MemoryFileSystem fs;
     fs.AddFile(kProject, Lines({"Type=Exe", "Form=Main.frm", "Form=Other.frm", "Module=Util; Util.bas",
                                 "Startup=\"frmMain\"", "Name=\"Calls\""}));
@@ -43,6 +43,7 @@ Files WriteCallsSite() {
     SiteRequest request;
     request.project = kProject;
     request.outDir = kOut;
+    request.budget = budget;
     const SiteOutcome outcome = WriteSite(fs, display, request);
     EXPECT_TRUE(outcome.Clean());
     Files files;
@@ -146,6 +147,31 @@ TEST(AnalysisPages, TheDeadCodePageListsWhatNothingReachesAndNoEventProcedure) {
     const std::vector<testing::ScannedLink> ping = LinksNamed("dead-code.html", "Util.Ping");
     ASSERT_EQ(ping.size(), 1u);
     EXPECT_EQ(testing::Resolve("dead-code.html", ping[0].href).fragment, "sym-Ping");
+}
+
+TEST(AnalysisPages, ALongListRunsOverPagesThatLinkToEachOtherAndLosesNoEntry) {
+    PageBudget budget;
+    budget.listPage = 1;  // a row a page
+    const Files files = WriteCallsSite(budget);
+    EXPECT_EQ(testing::BrokenLinks(files), "") << "the index's counts lead to the page each group starts on";
+    EXPECT_EQ(testing::UnreachablePages(files), "");
+    std::string rows;
+    std::size_t parts = 0;
+    for (const std::string page : {"dead-code.html", "dead-code-2.html", "dead-code-3.html", "dead-code-4.html"}) {
+        ASSERT_EQ(files.count(page), 1u) << page;
+        ++parts;
+        const std::string& html = files.at(page);
+        EXPECT_NE(html.find("<nav class=\"parts\" aria-label=\"Pages\">Pages"), std::string::npos) << page;
+        for (const testing::ScannedLink& link : testing::ScanPage(html).links) {
+            if (link.text.starts_with("Util.")) rows += link.text + " ";
+        }
+    }
+    EXPECT_EQ(files.count("dead-code-5.html"), 0u);
+    EXPECT_EQ(rows, "Util.UNUSED Util.Ping Util.Pong Util.Lonely ");
+    EXPECT_NE(files.at("dead-code-2.html").find("Used only by dead code</h2>"), std::string::npos);
+    EXPECT_NE(files.at("dead-code-3.html").find("Used only by dead code (continued)</h2>"), std::string::npos);
+    EXPECT_NE(files.at("index.html").find("<a href=\"dead-code-2.html#dead-only-used-by-dead\">"), std::string::npos);
+    EXPECT_EQ(files.count("metrics-2.html"), 1u);
 }
 
 TEST(AnalysisPages, TheIndexShowsTheCountsAndTotals) {

@@ -128,8 +128,8 @@ private:
     std::string_view Text(const Token& token) const { return line_.substr(token.begin, token.length); }
     const Token* Previous() const { return tokens_.size() > first_ ? &tokens_.back() : nullptr; }
 
-    void Add(std::size_t begin, std::size_t length, TokenKind kind) {
-        tokens_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), kind});
+    void Add(std::size_t begin, std::size_t length, TokenKind kind, WordNumber word = 0) {
+        tokens_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), kind, word});
         statementStart_ = false;
         lineStart_ = false;
     }
@@ -147,10 +147,8 @@ private:
         return previous != nullptr && previous->kind == TokenKind::Operator && Text(*previous) == text;
     }
 
-    bool PreviousIsKeyword(std::string_view lowerWord, std::size_t back = 1) const {
-        if (tokens_.size() < first_ + back) return false;
-        const Token& token = tokens_[tokens_.size() - back];
-        return token.kind == TokenKind::Keyword && EqualsIgnoringAsciiCase(Text(token), lowerWord);
+    bool PreviousIsKeyword(Keyword word, std::size_t back = 1) const {
+        return tokens_.size() >= first_ + back && tokens_[tokens_.size() - back].word == word.Number();
     }
 
     void SkipByteOrderMark() {
@@ -254,23 +252,24 @@ private:
         const bool atStatementStart = statementStart_;
         const bool atLineStart = lineStart_;
         while (at_ < line_.size() && IsNameChar(line_[at_])) Skip(at_);
-        const std::string lower = LowerAscii(line_.substr(start, at_ - start));
+        const WordNumber word = NumberOfWord(line_.substr(start, at_ - start));
         const bool suffixed = TakesSuffix();
         if (suffixed) ++at_;
 
-        if (lower == "rem" && !suffixed && atStatementStart) {
+        if (word == Keyword("rem").Number() && !suffixed && atStatementStart) {
             Comment(start);
             return;
         }
-        if (atLineStart && !suffixed && At(0) == ':' && At(1) != '=' && !IsReservedWord(lower)) {
+        if (atLineStart && !suffixed && At(0) == ':' && At(1) != '=' && !IsReservedWord(word)) {
             Add(start, at_ - start, TokenKind::Label);
             return;
         }
-        if (lower == "option" && atStatementStart) optionStatement_ = true;
-        Add(start, at_ - start, Classify(lower, suffixed));
+        if (word == Keyword("option").Number() && atStatementStart) optionStatement_ = true;
+        const TokenKind kind = Classify(word, suffixed);
+        Add(start, at_ - start, kind, kind == TokenKind::Keyword ? word : 0);
     }
 
-    TokenKind Classify(const std::string& lower, bool suffixed) const {
+    TokenKind Classify(WordNumber word, bool suffixed) const {
         // A member (x.Name, rs!Open) and the name a definition gives are names, whatever they spell.
         if (PreviousIsOperator(".") || PreviousIsOperator("!")) return TokenKind::Identifier;
         if (PreviousIsKeyword("sub") || PreviousIsKeyword("function") || PreviousIsKeyword("event")) {
@@ -281,8 +280,8 @@ private:
             return TokenKind::Identifier;
         }
         if (optionStatement_) return TokenKind::Keyword;  // Option Explicit, Option Compare Text
-        if (IsReservedWord(lower)) return TokenKind::Keyword;
-        if (!suffixed && IsStatementWord(lower)) return TokenKind::Keyword;
+        if (IsReservedWord(word)) return TokenKind::Keyword;
+        if (!suffixed && IsStatementWord(word)) return TokenKind::Keyword;
         return TokenKind::Identifier;
     }
 

@@ -1,5 +1,7 @@
 #include "site/XrefJson.h"
 
+#include <charconv>
+
 #include "site/PageNames.h"
 #include "site/Site.h"
 
@@ -28,6 +30,12 @@ private:
     nlohmann::detail::serializer<Json> serializer_;
     bool first_;
 };
+
+void AppendNumber(std::string& out, std::uint32_t value) {
+    char digits[10];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
 
 }  // namespace
 
@@ -120,15 +128,19 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
         EntryWriter symbols(out, piece.first == 0);
         for (auto id = static_cast<model::SymbolId>(piece.first); id < piece.end; ++id) {
             const model::Symbol& symbol = model.symbols[id];
-            Json entry = {{"id", id},
-                          {"name", map.Utf8(symbol.name)},
-                          {"kind", model::SymbolKindName(symbol.kind)},
-                          {"file", symbol.file},
-                          {"line", symbol.line},
-                          {"column", symbol.column},
-                          {"public", symbol.IsPublic()},
-                          {"href", map.DefinitionPath(id)}};
-            if (symbol.handles != model::kNoSymbol) entry["handles"] = symbol.handles;
+            // Field by field: an object made from a list of pairs copies every pair twice over.
+            Json entry(Json::value_t::object);
+            Json::object_t& fields = *entry.get_ptr<Json::object_t*>();
+            fields.reserve(9);
+            fields.emplace_back("id", id);
+            fields.emplace_back("name", map.Utf8(symbol.name));
+            fields.emplace_back("kind", model::SymbolKindName(symbol.kind));
+            fields.emplace_back("file", symbol.file);
+            fields.emplace_back("line", symbol.line);
+            fields.emplace_back("column", symbol.column);
+            fields.emplace_back("public", symbol.IsPublic());
+            fields.emplace_back("href", map.DefinitionPath(id));
+            if (symbol.handles != model::kNoSymbol) fields.emplace_back("handles", symbol.handles);
             for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
             symbols.Add(entry);
         }
@@ -138,15 +150,20 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     case Part::References: {
         bool first = true;
         for (std::size_t file = 0; file < piece.first && first; ++file) first = model.files[file].references.empty();
-        EntryWriter references(out, first);
-        Json entry = {{"symbol", 0}, {"file", 0}, {"line", 0}, {"column", 0}};
+        // Numbers only, written as the JSON library writes them, without its objects.
         for (std::size_t file = piece.first; file < piece.end; ++file) {
             for (const model::Reference& reference : model.files[file].references) {
-                entry["symbol"] = reference.symbol;
-                entry["file"] = reference.file;
-                entry["line"] = reference.line;
-                entry["column"] = reference.column;
-                references.Add(entry);
+                if (!first) out += ',';
+                first = false;
+                out += "{\"symbol\":";
+                AppendNumber(out, reference.symbol);
+                out += ",\"file\":";
+                AppendNumber(out, reference.file);
+                out += ",\"line\":";
+                AppendNumber(out, reference.line);
+                out += ",\"column\":";
+                AppendNumber(out, reference.column);
+                out += '}';
             }
         }
         break;

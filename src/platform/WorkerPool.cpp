@@ -1,5 +1,6 @@
 #include "platform/WorkerPool.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <exception>
 #include <mutex>
@@ -15,6 +16,11 @@ int CoreCount() {
 
 void RunInOrder(int workers, std::size_t count, const std::function<void(std::size_t, int)>& work,
                 const std::function<void(std::size_t)>& merge) {
+    RunInOrder(workers, count, 2 * static_cast<std::size_t>(std::max(workers, 1)), work, merge);
+}
+
+void RunInOrder(int workers, std::size_t count, std::size_t ahead, const std::function<void(std::size_t, int)>& work,
+                const std::function<void(std::size_t)>& merge) {
     if (workers <= 1 || count <= 1) {
         for (std::size_t i = 0; i < count; ++i) {
             work(i, 0);
@@ -28,7 +34,7 @@ void RunInOrder(int workers, std::size_t count, const std::function<void(std::si
     std::size_t next = 0;
     std::size_t merged = 0;
     bool stopping = false;
-    const std::size_t ahead = 2 * static_cast<std::size_t>(workers);
+    ahead = std::max<std::size_t>(ahead, 1);
 
     const auto run = [&](int worker) {
         for (;;) {

@@ -12,6 +12,10 @@ namespace pellorin {
 // thread, one index after the other, work then merge.
 void RunInOrder(int workers, std::size_t count, const std::function<void(std::size_t, int)>& work,
                 const std::function<void(std::size_t)>& merge);
+// The same with work running at most `ahead` indexes in front of the merges, for work that leaves
+// little to merge: a long index then holds back no more than the merges after it.
+void RunInOrder(int workers, std::size_t count, std::size_t ahead, const std::function<void(std::size_t, int)>& work,
+                const std::function<void(std::size_t)>& merge);
 
 // The number of workers that "as many as the machine has cores" means.
 int CoreCount();

@@ -1,131 +1,18 @@
 #include "site/SiteWriter.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
-#include <mutex>
 #include <set>
-#include <variant>
 
 #include "model/GroupModel.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
-#include "site/Assets.h"
-#include "site/FormPage.h"
-#include "site/IndexPage.h"
-#include "site/PageFrame.h"
-#include "site/SearchIndex.h"
 #include "site/Site.h"
-#include "site/SourcePage.h"
-#include "site/SymbolIndex.h"
-#include "site/XrefJson.h"
+#include "site/SitePlan.h"
 
 namespace pellorin::site {
 
 namespace {
-
-// Appends a file's bytes, or a piece of them.
-using Maker = std::function<void(std::string&)>;
-
-// One file of the site: where it goes and how it is made, in pieces that can be made side by side
-// and are written one after the other.
-struct SiteFile {
-    std::string path;  // relative to the output directory
-    std::vector<Maker> pieces;
-};
-
-std::vector<Maker> XrefPieces(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                              const PageBudget& budget) {
-    const auto xref = std::make_shared<const XrefJson>(site, extensions, p, budget.xrefEntries);
-    std::vector<Maker> pieces;
-    for (std::size_t n = 0; n < xref->PieceCount(); ++n) {
-        pieces.push_back([xref, n](std::string& out) { xref->AppendPiece(out, n); });
-    }
-    return pieces;
-}
-
-// Strings that pages are made in, handed back once a page is written: a page grows to a megabyte
-// or two, and memory that the system gives anew each time costs a page fault every 4 KB.
-class Buffers {
-public:
-    std::string Take() {
-        std::lock_guard lock(mutex_);
-        if (free_.empty()) return {};
-        std::string buffer = std::move(free_.back());
-        free_.pop_back();
-        return buffer;
-    }
-    void Give(std::string& buffer) {
-        buffer.clear();
-        std::lock_guard lock(mutex_);
-        if (buffer.capacity() <= kKept) free_.push_back(std::move(buffer));
-        std::string().swap(buffer);
-    }
-
-private:
-    static constexpr std::size_t kKept = 4 << 20;
-    std::mutex mutex_;
-    std::vector<std::string> free_;
-};
-
-std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                                     const PageBudget& budget) {
-    const SiteMap& map = site.Map(p);
-    const model::ProjectModel& model = site.Model(p);
-    // The longest to make come first, so that the pages go on being made meanwhile.
-    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
-                                {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
-    for (const model::SourceFile& file : model.files) {
-        const FilePlace& place = map.File(file.id);
-        for (std::size_t part = 0; part < place.parts.size(); ++part) {
-            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
-                                 AppendSourcePage(out, site, extensions, p, id, part);
-                             }}});
-        }
-        if (!place.designPage.empty()) {
-            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
-        }
-    }
-    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
-    if (SymbolIndexIsSplit(site, p)) {
-        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
-    }
-    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
-        files.push_back(
-            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
-    }
-    for (std::size_t n = 0; n < site.ExtraPages().size(); ++n) {
-        files.push_back({map.Root() + site.ExtraPages()[n].file, {[&, p, n](std::string& out) {
-                             const PageContext context{site, p, map.Root() + site.ExtraPages()[n].file};
-                             PageHeading heading;
-                             heading.title = site.ExtraPages()[n].label;
-                             heading.trail.push_back(heading.title);
-                             heading.usesTables = true;
-                             BeginPage(out, context, heading);
-                             for (const auto& extension : extensions) {
-                                 const std::vector<ExtraPage> own = extension->Pages();
-                                 for (std::size_t k = 0; k < own.size(); ++k) {
-                                     if (own[k].file == site.ExtraPages()[n].file) extension->WritePage(context, k, out);
-                                 }
-                             }
-                             EndPage(out, context, heading);
-                         }}});
-    }
-    return files;
-}
-
-std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget) {
-    std::vector<SiteFile> files;
-    for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget);
-        files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
-    }
-    if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});
-    for (const Asset& asset : SiteAssets()) {
-        files.push_back({std::string(asset.name), {[bytes = asset.bytes](std::string& out) { out += bytes; }}});
-    }
-    return files;
-}
 
 class SiteRun {
 public:
@@ -147,8 +34,9 @@ public:
         Status("Reading the project", 0);
         model::ModelOptions options;
         options.codePage = request_.codePage;
+        // Nothing to merge: no file of the model waits for those before it.
         options.forEach = [this](std::size_t count, const std::function<void(std::size_t)>& body) {
-            RunInOrder(workers_, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+            RunInOrder(workers_, count, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
         };
         if (model::IsGroupPath(request_.project)) {
             const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
@@ -185,57 +73,96 @@ private:
         for (auto& extension : extensions_) {
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p);
         }
-        std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
         MakeDirectories(files);
-        struct Job {
-            std::size_t file;
-            std::size_t piece;
-        };
         std::vector<Job> jobs;
         for (std::size_t f = 0; f < files.size(); ++f) {
-            for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({f, n});
+            for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({&files[f], f, n});
         }
-        std::vector<std::string> made(jobs.size());
-        std::vector<StepLog> failed(jobs.size());  // a log per piece: workers share none
-        Buffers buffers;
-        const auto work = [&](std::size_t k, int) {
-            made[k] = buffers.Take();
-            const SiteFile& file = files[jobs[k].file];
-            failed[k].Run([&] { file.pieces[jobs[k].piece](made[k]); }, [&] { return file.path; });
-        };
-        std::unique_ptr<TextWriter> writer;  // of the file being written
-        bool broken = false;                 // a piece of it could not be made or written
+        std::vector<Done> done(jobs.size());
+        std::vector<std::string> pages(static_cast<std::size_t>(workers_));
+        PieceWriting pieces;
+        // Nothing waits long for its merge: the pages are on the disk by then.
+        RunInOrder(
+            workers_, jobs.size(), jobs.size(),
+            [&](std::size_t k, int worker) { Make(jobs[k], done[k], pages[static_cast<std::size_t>(worker)]); },
+            [&](std::size_t k) {
+                Merge(jobs[k], done[k], pieces);
+                done[k] = Done{};
+                Status("Writing the site: " + std::to_string(jobs[k].index + 1) + " of " +
+                           std::to_string(files.size()) + " files",
+                       static_cast<int>((k + 1) * 100 / jobs.size()));
+            });
+    }
+
+    struct Job {
+        const SiteFile* file;
+        std::size_t index;  // of the file
+        std::size_t piece;
+    };
+
+    // What making a piece (and writing it, for a file of one piece) leaves for its merge.
+    struct Done {
+        StepLog log;  // a log per piece: workers share none
+        std::string bytes;  // a piece of a file of several, which the merges write in order
+        bool written = false;
+        std::size_t size = 0;  // of a file written whole
+    };
+
+    // The file of several pieces being written by the merges.
+    struct PieceWriting {
+        std::unique_ptr<TextWriter> writer;
+        bool broken = false;  // a piece of it could not be made or written
         std::size_t bytes = 0;
-        const auto merge = [&](std::size_t k) {
-            const SiteFile& file = files[jobs[k].file];
-            const bool first = jobs[k].piece == 0;
-            const bool last = jobs[k].piece + 1 == file.pieces.size();
-            if (first) {
-                broken = false;
-                bytes = 0;
-            }
-            broken = broken || !failed[k].Clean();
-            outcome_.log.Append(failed[k]);
-            if (!broken) {
-                broken = !outcome_.log.Run(
-                    [&] {
-                        if (first) writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
-                        writer->Write(made[k]);
-                        if (last) writer->Close();
-                    },
-                    [&] { return file.path; });
-                bytes += made[k].size();
-            }
-            if (last) {
-                writer.reset();
-                if (!broken) Written(file.path, bytes);
-            }
-            buffers.Give(made[k]);
-            Status("Writing the site: " + std::to_string(jobs[k].file + 1) + " of " + std::to_string(files.size()) +
-                       " files",
-                   static_cast<int>((k + 1) * 100 / jobs.size()));
+    };
+
+    // On a worker. A page is made in the worker's own string, used again for each page: a page
+    // grows to a megabyte or two, and memory the system gives anew costs a page fault every 4 KB.
+    void Make(const Job& job, Done& done, std::string& page) const {
+        const SiteFile& file = *job.file;
+        const auto where = [&] { return file.path; };
+        const Maker& make = file.pieces[job.piece];
+        if (file.pieces.size() > 1) {
+            done.log.Run([&] { make(done.bytes); }, where);
+            return;
+        }
+        page.clear();
+        const auto write = [&] {
+            const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+            writer->Write(page);
+            writer->Close();
         };
-        RunInOrder(workers_, jobs.size(), work, merge);
+        done.written = done.log.Run([&] { make(page); }, where) && done.log.Run(write, where);
+        done.size = page.size();
+        if (page.capacity() > kKeptPage) std::string().swap(page);
+    }
+
+    // On the calling thread, in the order of the pieces.
+    void Merge(const Job& job, const Done& done, PieceWriting& pieces) {
+        const SiteFile& file = *job.file;
+        outcome_.log.Append(done.log);
+        if (file.pieces.size() == 1) {
+            if (done.written) Written(file.path, done.size);
+            return;
+        }
+        const bool first = job.piece == 0;
+        const bool last = job.piece + 1 == file.pieces.size();
+        if (first) pieces = PieceWriting{};
+        pieces.broken = pieces.broken || !done.log.Clean();
+        if (!pieces.broken) {
+            pieces.broken = !outcome_.log.Run(
+                [&] {
+                    if (first) pieces.writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+                    pieces.writer->Write(done.bytes);
+                    if (last) pieces.writer->Close();
+                },
+                [&] { return file.path; });
+            pieces.bytes += done.bytes.size();
+        }
+        if (last) {
+            pieces.writer.reset();
+            if (!pieces.broken) Written(file.path, pieces.bytes);
+        }
     }
 
     // Every directory the files go into, parents first.
@@ -258,6 +185,8 @@ private:
         outcome_.bytes += bytes;
         if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes);
     }
+
+    static constexpr std::size_t kKeptPage = 4 << 20;  // a page string bigger is given back
 
     FileSystem& fs_;
     Display& display_;

@@ -14,6 +14,7 @@ struct PoolCase {
     const char* name;
     int workers;
     std::size_t count;
+    std::size_t ahead = 0;  // how far work may run in front of the merges; 0: as far as by default
 };
 
 class WorkerPool : public ::testing::TestWithParam<PoolCase> {};
@@ -26,19 +27,23 @@ TEST_P(WorkerPool, MergesEveryIndexInOrderAndNeverRunsFarAhead) {
     std::atomic<bool> tooFarAhead{false};
     std::mutex workersSeen;
     std::vector<int> workerOf(c.count, -1);
-    RunInOrder(
-        c.workers, c.count,
-        [&](std::size_t i, int worker) {
-            if (i >= mergedCount.load() + 2 * static_cast<std::size_t>(std::max(1, c.workers))) tooFarAhead = true;
-            results[i] = static_cast<int>(i * i);
-            std::lock_guard lock(workersSeen);
-            workerOf[i] = worker;
-        },
-        [&](std::size_t i) {
-            EXPECT_EQ(results[i], static_cast<int>(i * i)) << "merged before its work was done";
-            merged.push_back(i);
-            mergedCount = i + 1;
-        });
+    const std::size_t ahead = c.ahead != 0 ? c.ahead : 2 * static_cast<std::size_t>(std::max(1, c.workers));
+    const auto work = [&](std::size_t i, int worker) {
+        if (i >= mergedCount.load() + ahead) tooFarAhead = true;
+        results[i] = static_cast<int>(i * i);
+        std::lock_guard lock(workersSeen);
+        workerOf[i] = worker;
+    };
+    const auto merge = [&](std::size_t i) {
+        EXPECT_EQ(results[i], static_cast<int>(i * i)) << "merged before its work was done";
+        merged.push_back(i);
+        mergedCount = i + 1;
+    };
+    if (c.ahead != 0) {
+        RunInOrder(c.workers, c.count, c.ahead, work, merge);
+    } else {
+        RunInOrder(c.workers, c.count, work, merge);
+    }
     ASSERT_EQ(merged.size(), c.count);
     for (std::size_t i = 0; i < c.count; ++i) EXPECT_EQ(merged[i], i);
     EXPECT_FALSE(tooFarAhead);
@@ -48,7 +53,8 @@ TEST_P(WorkerPool, MergesEveryIndexInOrderAndNeverRunsFarAhead) {
 INSTANTIATE_TEST_SUITE_P(Shapes, WorkerPool,
                          ::testing::Values(PoolCase{"Nothing", 4, 0}, PoolCase{"OneWorker", 1, 50},
                                            PoolCase{"OneIndex", 8, 1}, PoolCase{"FewerIndexesThanWorkers", 8, 3},
-                                           PoolCase{"Many", 8, 500}),
+                                           PoolCase{"Many", 8, 500}, PoolCase{"OneAhead", 4, 100, 1},
+                                           PoolCase{"FarAhead", 8, 500, 400}),
                          [](const auto& info) { return info.param.name; });
 
 TEST(WorkerPoolFailure, AFailingMergeStopsTheWorkersAndIsPassedOn) {

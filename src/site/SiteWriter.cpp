@@ -18,7 +18,7 @@ class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount() : request.workers) {}
+          workers_(request.workers < 1 ? CoreCount() : request.workers), team_(workers_) {}
 
     SiteOutcome Run() {
         std::unique_ptr<OutputGuard> guard;
@@ -36,7 +36,7 @@ public:
         options.codePage = request_.codePage;
         // Nothing to merge: no file of the model waits for those before it.
         options.forEach = [this](std::size_t count, const std::function<void(std::size_t)>& body) {
-            RunInOrder(workers_, count, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+            team_.RunInOrder(count, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
         };
         if (model::IsGroupPath(request_.project)) {
             const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
@@ -83,8 +83,8 @@ private:
         std::vector<std::string> pages(static_cast<std::size_t>(workers_));
         PieceWriting pieces;
         // Nothing waits long for its merge: the pages are on the disk by then.
-        RunInOrder(
-            workers_, jobs.size(), jobs.size(),
+        team_.RunInOrder(
+            jobs.size(), jobs.size(),
             [&](std::size_t k, int worker) { Make(jobs[k], done[k], pages[static_cast<std::size_t>(worker)]); },
             [&](std::size_t k) {
                 Merge(jobs[k], done[k], pieces);
@@ -193,6 +193,7 @@ private:
     const SiteRequest& request_;
     SiteExtensions extensions_;
     int workers_;
+    WorkerTeam team_;  // for every stage of the run
     SiteOutcome outcome_;
 };
 

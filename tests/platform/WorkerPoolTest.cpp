@@ -68,5 +68,39 @@ TEST(WorkerPoolFailure, AFailingMergeStopsTheWorkersAndIsPassedOn) {
     EXPECT_LT(worked.load(), 1000u) << "work stops soon after the failure";
 }
 
+TEST(WorkerTeam, RunsOneCallAfterAnotherOnTheSameWorkers) {
+    WorkerTeam team(4);
+    for (std::size_t count : {100u, 1u, 0u, 37u}) {
+        std::vector<std::atomic<int>> worked(count);
+        std::vector<std::size_t> merged;
+        team.RunInOrder(
+            count, 8, [&](std::size_t i, int worker) {
+                ++worked[i];
+                EXPECT_TRUE(worker >= 0 && worker < 4);
+            },
+            [&](std::size_t i) {
+                EXPECT_EQ(worked[i].load(), 1) << i;
+                merged.push_back(i);
+            });
+        ASSERT_EQ(merged.size(), count);
+        for (std::size_t i = 0; i < count; ++i) EXPECT_EQ(merged[i], i);
+    }
+}
+
+TEST(WorkerTeam, GoesOnWorkingAfterAFailedMerge) {
+    WorkerTeam team(4);
+    EXPECT_THROW(team.RunInOrder(
+                     1000, 8, [](std::size_t, int) {},
+                     [](std::size_t i) {
+                         if (i == 10) throw std::runtime_error("merge");
+                     }),
+                 std::runtime_error);
+    std::atomic<std::size_t> worked{0};
+    std::size_t merged = 0;
+    team.RunInOrder(50, 8, [&](std::size_t, int) { ++worked; }, [&](std::size_t) { ++merged; });
+    EXPECT_EQ(worked.load(), 50u);
+    EXPECT_EQ(merged, 50u);
+}
+
 }  // namespace
 }  // namespace pellorin

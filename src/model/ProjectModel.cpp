@@ -205,6 +205,9 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     });
     reads.clear();
 
+    std::size_t symbols = 0;
+    for (const FileDefinitions& defined : definitions) symbols += defined.symbols.size();
+    model.symbols.reserve(symbols);
     for (std::size_t n = 0; n < model.files.size(); ++n) Renumber(model, model.files[n], definitions[n]);
     model.tables.Build(model.files, model.symbols);
     for (std::size_t n = 0; n < model.files.size(); ++n) {

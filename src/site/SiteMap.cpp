@@ -43,9 +43,12 @@ std::string IndexLetter(std::string_view name) {
     return "Other";
 }
 
-SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget)
+SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
+                 const model::ForEachIndex& forEach)
     : model_(model), root_(std::move(root)) {
-    NameAnchors();
+    anchors_.resize(model_.symbols.size());
+    titles_.resize(model_.symbols.size());
+    forEach(model_.files.size(), [&](std::size_t file) { NameAnchors(model_.files[file]); });
     NameFiles(namer, budget);
     PlaceDefinitions();
 }
@@ -56,24 +59,20 @@ std::string SiteMap::Utf8(std::string_view bytes) const {
 
 std::string SiteMap::ProjectName() const { return Utf8(model_.Name()); }
 
-void SiteMap::NameAnchors() {
-    anchors_.resize(model_.symbols.size());
-    titles_.resize(model_.symbols.size());
-    for (const SourceFile& file : model_.files) {
-        const std::string path = ForwardSlashes(Utf8(file.entry.path));
-        const std::string_view name = LastPathPart(path);
-        std::unordered_set<std::string> taken;
-        for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
-            const model::Symbol& symbol = model_.symbols[id];
-            std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
-            if (id != file.symbol) title += ':' + std::to_string(symbol.line);
-            titles_[id] = Escaped(title);
-            if (id == file.symbol) continue;
-            const std::string base = AnchorName("sym-", Utf8(symbol.name));
-            std::string anchor = base;
-            for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
-            anchors_[id] = std::move(anchor);
-        }
+void SiteMap::NameAnchors(const SourceFile& file) {
+    const std::string path = ForwardSlashes(Utf8(file.entry.path));
+    const std::string_view name = LastPathPart(path);
+    std::unordered_set<std::string> taken;
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+        const model::Symbol& symbol = model_.symbols[id];
+        std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
+        if (id != file.symbol) title += ':' + std::to_string(symbol.line);
+        titles_[id] = Escaped(title);
+        if (id == file.symbol) continue;
+        const std::string base = AnchorName("sym-", Utf8(symbol.name));
+        std::string anchor = base;
+        for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
+        anchors_[id] = std::move(anchor);
     }
 }
 

@@ -61,8 +61,10 @@ std::string IndexLetter(std::string_view name);
 // built, so pages can be written side by side.
 class SiteMap {
 public:
-    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`.
-    SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget);
+    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`; the
+    // anchors and titles of each file's symbols are made through `forEach`.
+    SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
+            const model::ForEachIndex& forEach = model::ForEachInOrder);
 
     const std::string& Root() const { return root_; }
     std::string IndexPage() const { return root_ + "index.html"; }
@@ -107,7 +109,7 @@ public:
 
 private:
     void NameFiles(PageNamer& namer, const PageBudget& budget);
-    void NameAnchors();
+    void NameAnchors(const model::SourceFile& file);
     void PlaceDefinitions();
     std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const std::string& stem, PageNamer& namer,
                                        const PageBudget& budget) const;

@@ -42,11 +42,11 @@ public:
             const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
             Report(group.problems);
             for (const model::ProjectModel& project : group.projects) Report(project.problems);
-            Write(Site(group, request_.budget, ExtraPages()));
+            Write(Site(group, request_.budget, ExtraPages(), options.forEach));
         } else {
             const model::ProjectModel project = model::BuildProjectModel(fs_, request_.project, options);
             Report(project.problems);
-            Write(Site(project, request_.budget, ExtraPages()));
+            Write(Site(project, request_.budget, ExtraPages(), options.forEach));
         }
         return std::move(outcome_);
     }

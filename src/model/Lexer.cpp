@@ -139,12 +139,17 @@ private:
         const Token* previous = Previous();
         if (previous == nullptr) return false;
         if (previous->kind == TokenKind::Identifier || previous->kind == TokenKind::Number) return true;
-        return previous->kind == TokenKind::Operator && Text(*previous) == ")";
+        return IsOperator(*previous, ')');
     }
 
-    bool PreviousIsOperator(std::string_view text) const {
+    // Operators of one character, compared as one.
+    bool IsOperator(const Token& token, char text) const {
+        return token.kind == TokenKind::Operator && token.length == 1 && line_[token.begin] == text;
+    }
+
+    bool PreviousIsOperator(char text) const {
         const Token* previous = Previous();
-        return previous != nullptr && previous->kind == TokenKind::Operator && Text(*previous) == text;
+        return previous != nullptr && IsOperator(*previous, text);
     }
 
     bool PreviousIsKeyword(Keyword word, std::size_t back = 1) const {
@@ -172,7 +177,9 @@ private:
         state_.continued = state_.commentContinues;
     }
 
-    void Skip(std::size_t& at) const { at += CharacterLength(grouping_, line_, at); }
+    void Skip(std::size_t& at) const {
+        at += static_cast<unsigned char>(line_[at]) < 0x80 ? 1 : CharacterLength(grouping_, line_, at);
+    }
 
     void String() {
         std::size_t end = at_ + 1;
@@ -271,7 +278,7 @@ private:
 
     TokenKind Classify(WordNumber word, bool suffixed) const {
         // A member (x.Name, rs!Open) and the name a definition gives are names, whatever they spell.
-        if (PreviousIsOperator(".") || PreviousIsOperator("!")) return TokenKind::Identifier;
+        if (PreviousIsOperator('.') || PreviousIsOperator('!')) return TokenKind::Identifier;
         if (PreviousIsKeyword("sub") || PreviousIsKeyword("function") || PreviousIsKeyword("event")) {
             return TokenKind::Identifier;
         }
@@ -307,14 +314,18 @@ private:
         Operator();
     }
 
+    // "<>", "<=", ">=" and ":=" are one operator each.
+    bool AtPair() const {
+        const char first = line_[at_];
+        const char second = At(1);
+        return ((first == '<' || first == '>' || first == ':') && second == '=') || (first == '<' && second == '>');
+    }
+
     void Operator() {
-        static constexpr std::array<std::string_view, 4> kPairs{"<>", "<=", ">=", ":="};
-        for (std::string_view pair : kPairs) {
-            if (line_.substr(at_, 2) == pair) {
-                Add(at_, 2, TokenKind::Operator);
-                at_ += 2;
-                return;
-            }
+        if (AtPair()) {
+            Add(at_, 2, TokenKind::Operator);
+            at_ += 2;
+            return;
         }
         const std::size_t length = CharacterLength(grouping_, line_, at_);
         const bool separator = line_[at_] == ':';

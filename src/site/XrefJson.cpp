@@ -1,7 +1,6 @@
 #include "site/XrefJson.h"
 
-#include <charconv>
-
+#include "site/Html.h"
 #include "site/PageNames.h"
 #include "site/Site.h"
 
@@ -30,12 +29,6 @@ private:
     nlohmann::detail::serializer<Json> serializer_;
     bool first_;
 };
-
-void AppendNumber(std::string& out, std::uint32_t value) {
-    char digits[10];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
-}
 
 }  // namespace
 

@@ -51,7 +51,8 @@ std::string Number(std::size_t value) { return std::to_string(value); }
 
 void AppendNumber(std::string& out, std::size_t value) {
     char digits[20];
-    out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 }  // namespace pellorin::site

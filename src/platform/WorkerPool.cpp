@@ -28,6 +28,7 @@ struct WorkerTeam::Batch {
     std::size_t next = 0;
     std::size_t merged = 0;
     std::size_t working = 0;  // workers inside work() for this batch
+    bool waiting = false;     // the calling thread waits for the index it merges next
     bool stopping = false;
 
     bool Open() const { return !stopping && next < count && next < merged + ahead; }
@@ -43,14 +44,18 @@ WorkerTeam::~WorkerTeam() {
         std::lock_guard lock(mutex_);
         closing_ = true;
     }
-    changed_.notify_all();
+    workReady_.notify_all();
     for (std::thread& thread : threads_) thread.join();
 }
 
 void WorkerTeam::Serve(int worker) {
     std::unique_lock lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return closing_ || (batch_ != nullptr && batch_->Open()); });
+        while (!closing_ && (batch_ == nullptr || !batch_->Open())) {
+            ++idle_;
+            workReady_.wait(lock);
+            --idle_;
+        }
         if (closing_) return;
         Batch& batch = *batch_;
         const std::size_t index = batch.next++;
@@ -60,7 +65,7 @@ void WorkerTeam::Serve(int worker) {
         lock.lock();
         batch.done[index] = 1;
         --batch.working;
-        changed_.notify_all();
+        if (batch.waiting && (index == batch.merged || batch.working == 0)) mergeReady_.notify_one();
     }
 }
 
@@ -78,20 +83,25 @@ void WorkerTeam::RunInOrder(std::size_t count, std::size_t ahead, const std::fun
         std::lock_guard lock(mutex_);
         batch_ = &batch;
     }
-    changed_.notify_all();
+    workReady_.notify_all();
     std::exception_ptr failure;
     try {
         for (std::size_t i = 0; i < count; ++i) {
             {
                 std::unique_lock lock(mutex_);
-                changed_.wait(lock, [&] { return batch.done[i] != 0; });
+                batch.waiting = true;
+                mergeReady_.wait(lock, [&] { return batch.done[i] != 0; });
+                batch.waiting = false;
             }
             merge(i);
+            bool opened;
             {
                 std::lock_guard lock(mutex_);
                 batch.merged = i + 1;
+                // The window has moved on by one index, which a waiting worker can take.
+                opened = idle_ > 0 && batch.Open();
             }
-            changed_.notify_all();
+            if (opened) workReady_.notify_one();
         }
     } catch (...) {
         failure = std::current_exception();
@@ -100,7 +110,8 @@ void WorkerTeam::RunInOrder(std::size_t count, std::size_t ahead, const std::fun
         // The batch lives on this stack: no worker may still be in it.
         std::unique_lock lock(mutex_);
         batch.stopping = true;
-        changed_.wait(lock, [&] { return batch.working == 0; });
+        batch.waiting = true;
+        mergeReady_.wait(lock, [&] { return batch.working == 0; });
         batch_ = nullptr;
     }
     if (failure) std::rethrow_exception(failure);

@@ -40,8 +40,12 @@ private:
     void Serve(int worker);
 
     std::mutex mutex_;
-    std::condition_variable changed_;
+    // Each woken only when it can go on: a wake-up of every thread at every index would cost more
+    // than short work itself.
+    std::condition_variable workReady_;  // the workers: an index to take, or closing
+    std::condition_variable mergeReady_;  // the calling thread: the index it merges next is done
     Batch* batch_ = nullptr;  // the call under way
+    int idle_ = 0;            // workers waiting for work
     bool closing_ = false;
     std::vector<std::thread> threads_;
 };

@@ -1,6 +1,7 @@
 #include "site/XrefJson.h"
 
 #include "site/Html.h"
+#include "site/JsonText.h"
 #include "site/PageNames.h"
 #include "site/Site.h"
 
@@ -10,25 +11,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Dumps entries with one serializer of the JSON library (its own, from nlohmann::detail: making
-// one for each of a hundred thousand small entries costs more than the entries), each after a
-// comma but the first of the whole array.
-class EntryWriter {
-public:
-    EntryWriter(std::string& out, bool first)
-        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace),
-          first_(first) {}
-    void Add(const Json& entry) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        serializer_.dump(entry, false, false, 0);
-    }
+// Bytes of an entry, for room made before a piece is written.
+constexpr std::size_t kSymbolBytes = 160;
+constexpr std::size_t kReferenceBytes = 56;
 
-private:
-    std::string& out_;
-    nlohmann::detail::serializer<Json> serializer_;
-    bool first_;
-};
+// {"symbol":S,"file":F,"line":L,"column":C}, as the JSON library writes it.
+void AppendReference(std::string& out, const model::Reference& reference, bool first) {
+    out += first ? "{\"symbol\":" : ",{\"symbol\":";
+    AppendNumber(out, reference.symbol);
+    out += ",\"file\":";
+    AppendNumber(out, reference.file);
+    out += ",\"line\":";
+    AppendNumber(out, reference.line);
+    out += ",\"column\":";
+    AppendNumber(out, reference.column);
+    out += '}';
+}
 
 }  // namespace
 
@@ -118,7 +116,7 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
         out += "\"symbols\":[";
         break;
     case Part::Symbols: {
-        EntryWriter symbols(out, piece.first == 0);
+        out.reserve(out.size() + (piece.end - piece.first) * kSymbolBytes);
         for (auto id = static_cast<model::SymbolId>(piece.first); id < piece.end; ++id) {
             const model::Symbol& symbol = model.symbols[id];
             // Field by field: an object made from a list of pairs copies every pair twice over.
@@ -135,7 +133,8 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
             fields.emplace_back("href", map.DefinitionPath(id));
             if (symbol.handles != model::kNoSymbol) fields.emplace_back("handles", symbol.handles);
             for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
-            symbols.Add(entry);
+            if (id > 0) out += ',';
+            AppendJson(out, entry);
         }
         break;
     }
@@ -144,19 +143,13 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
         bool first = true;
         for (std::size_t file = 0; file < piece.first && first; ++file) first = model.files[file].references.empty();
         // Numbers only, written as the JSON library writes them, without its objects.
+        std::size_t count = 0;
+        for (std::size_t file = piece.first; file < piece.end; ++file) count += model.files[file].references.size();
+        out.reserve(out.size() + count * kReferenceBytes);
         for (std::size_t file = piece.first; file < piece.end; ++file) {
             for (const model::Reference& reference : model.files[file].references) {
-                if (!first) out += ',';
+                AppendReference(out, reference, first);
                 first = false;
-                out += "{\"symbol\":";
-                AppendNumber(out, reference.symbol);
-                out += ",\"file\":";
-                AppendNumber(out, reference.file);
-                out += ",\"line\":";
-                AppendNumber(out, reference.line);
-                out += ",\"column\":";
-                AppendNumber(out, reference.column);
-                out += '}';
             }
         }
         break;

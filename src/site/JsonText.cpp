@@ -56,6 +56,12 @@ void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+void AppendJsonValue(std::string& out, std::string_view text) { AppendJsonString(out, text); }
+
+void AppendJsonValue(std::string& out, std::uint32_t number) { AppendNumber(out, number); }
+
+void AppendJsonValue(std::string& out, bool truth) { out += truth ? "true" : "false"; }
+
 void AppendJson(std::string& out, const Json& value) {
     switch (value.type()) {
     case Json::value_t::object: {
@@ -85,7 +91,7 @@ void AppendJson(std::string& out, const Json& value) {
     case Json::value_t::string: AppendJsonString(out, value.get_ref<const std::string&>()); return;
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned: AppendJsonInteger(out, value); return;
-    case Json::value_t::boolean: out += value.get<bool>() ? "true" : "false"; return;
+    case Json::value_t::boolean: AppendJsonValue(out, value.get<bool>()); return;
     case Json::value_t::null: out += "null"; return;
     default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace); return;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,11 @@ namespace pellorin::site {
 
 // A string, quoted and escaped.
 void AppendJsonString(std::string& out, std::string_view text);
+
+// Values of the kinds an entry's fields have.
+void AppendJsonValue(std::string& out, std::string_view text);
+void AppendJsonValue(std::string& out, std::uint32_t number);
+void AppendJsonValue(std::string& out, bool truth);
 
 // Any value: objects, arrays, strings, integers, booleans and null written here, anything else
 // by the library.

@@ -90,6 +90,44 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     pieces_.push_back({Part::Tail});
 }
 
+template <class Field>
+void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
+    const SiteMap& map = site_.Map(project_);
+    const model::Symbol& symbol = site_.Model(project_).symbols[id];
+    field("id", id);
+    field("name", map.Utf8(symbol.name));
+    field("kind", std::string_view(model::SymbolKindName(symbol.kind)));
+    field("file", symbol.file);
+    field("line", symbol.line);
+    field("column", symbol.column);
+    field("public", symbol.IsPublic());
+    field("href", map.DefinitionPath(id));
+    if (symbol.handles != model::kNoSymbol) field("handles", symbol.handles);
+}
+
+void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
+    // Without extensions, the entry goes straight into its text.
+    if (extensions_.empty()) {
+        bool first = true;
+        SymbolFields(id, [&](std::string_view key, const auto& value) {
+            out += first ? "{\"" : ",\"";
+            first = false;
+            out += key;
+            out += "\":";
+            AppendJsonValue(out, value);
+        });
+        out += '}';
+        return;
+    }
+    // Field by field: an object made from a list of pairs copies every pair twice over.
+    Json entry(Json::value_t::object);
+    Json::object_t& fields = *entry.get_ptr<Json::object_t*>();
+    fields.reserve(9);
+    SymbolFields(id, [&](std::string_view key, const auto& value) { fields.emplace_back(key, value); });
+    for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
+    AppendJson(out, entry);
+}
+
 // The members of the document before "symbols", or after "references".
 void XrefJson::AppendMembers(std::string& out, bool beforeSymbols) const {
     bool before = true;
@@ -107,7 +145,6 @@ void XrefJson::AppendMembers(std::string& out, bool beforeSymbols) const {
 
 void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     const Piece& piece = pieces_[n];
-    const SiteMap& map = site_.Map(project_);
     const model::ProjectModel& model = site_.Model(project_);
     switch (piece.part) {
     case Part::Head:
@@ -118,23 +155,8 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     case Part::Symbols: {
         out.reserve(out.size() + (piece.end - piece.first) * kSymbolBytes);
         for (auto id = static_cast<model::SymbolId>(piece.first); id < piece.end; ++id) {
-            const model::Symbol& symbol = model.symbols[id];
-            // Field by field: an object made from a list of pairs copies every pair twice over.
-            Json entry(Json::value_t::object);
-            Json::object_t& fields = *entry.get_ptr<Json::object_t*>();
-            fields.reserve(9);
-            fields.emplace_back("id", id);
-            fields.emplace_back("name", map.Utf8(symbol.name));
-            fields.emplace_back("kind", model::SymbolKindName(symbol.kind));
-            fields.emplace_back("file", symbol.file);
-            fields.emplace_back("line", symbol.line);
-            fields.emplace_back("column", symbol.column);
-            fields.emplace_back("public", symbol.IsPublic());
-            fields.emplace_back("href", map.DefinitionPath(id));
-            if (symbol.handles != model::kNoSymbol) fields.emplace_back("handles", symbol.handles);
-            for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
             if (id > 0) out += ',';
-            AppendJson(out, entry);
+            AppendSymbol(out, id);
         }
         break;
     }

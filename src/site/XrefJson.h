@@ -32,6 +32,10 @@ private:
     };
 
     void AppendMembers(std::string& out, bool beforeSymbols) const;
+    // Each field of the symbol's entry, named, to `field`.
+    template <class Field>
+    void SymbolFields(model::SymbolId id, Field&& field) const;
+    void AppendSymbol(std::string& out, model::SymbolId id) const;
 
     const Site& site_;
     const SiteExtensions& extensions_;

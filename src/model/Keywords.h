@@ -49,9 +49,11 @@ namespace keyword_table {
 inline constexpr std::size_t kSlots = 256;
 static_assert(kReservedWords.size() + kStatementWords.size() < kSlots / 2, "a word table half empty finds words at once");
 
+constexpr std::size_t HashStep(std::size_t hash, char c) { return hash * 31 + static_cast<unsigned char>(c); }
+
 constexpr std::size_t Hash(std::string_view lower) {
     std::size_t hash = lower.size();
-    for (char c : lower) hash = hash * 31 + static_cast<unsigned char>(c);
+    for (char c : lower) hash = HashStep(hash, c);
     return hash % kSlots;
 }
 
@@ -72,6 +74,21 @@ constexpr std::array<WordNumber, kSlots> Build() {
 }
 
 inline constexpr std::array<WordNumber, kSlots> kSlotsOfWords = Build();
+
+// Each word in 16 bytes, zeros after it, compared as two words of the machine.
+using PaddedWord = std::array<char, 16>;
+static_assert(kLongestWord < sizeof(PaddedWord));
+
+constexpr std::array<PaddedWord, kReservedWords.size() + kStatementWords.size() + 1> PadWords() {
+    std::array<PaddedWord, kReservedWords.size() + kStatementWords.size() + 1> padded{};
+    for (std::size_t number = 1; number < padded.size(); ++number) {
+        const std::string_view word = WordOf(static_cast<WordNumber>(number));
+        for (std::size_t n = 0; n < word.size(); ++n) padded[number][n] = word[n];
+    }
+    return padded;
+}
+
+inline constexpr auto kPaddedWords = PadWords();
 
 }  // namespace keyword_table
 

@@ -39,6 +39,7 @@ TEST(KeywordNumbers, AreNoneForOtherWords) {
                              "\xC4im", "[dim]", "dim$"}) {
         EXPECT_EQ(NumberOfWord(word), 0) << word;
     }
+    EXPECT_EQ(NumberOfWord(std::string_view("dim\0", 4)), 0) << "a keyword and a zero byte";
 }
 
 TEST(KeywordNumbers, MixedCaseFindsTheSameWord) {

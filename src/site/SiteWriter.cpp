@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <set>
 
 #include "model/GroupModel.h"
@@ -13,6 +14,31 @@
 namespace pellorin::site {
 
 namespace {
+
+// Strings that pieces are made in, handed back once written and taken again: a page grows to a
+// megabyte or two, and memory the system gives anew costs a page fault every 4 KB.
+class Buffers {
+public:
+    std::string Take() {
+        std::lock_guard lock(mutex_);
+        if (free_.empty()) return {};
+        std::string buffer = std::move(free_.back());
+        free_.pop_back();
+        return buffer;
+    }
+    // One that holds no memory of its own, or too much to keep, is let go.
+    void Give(std::string buffer) {
+        if (buffer.capacity() <= std::string().capacity() || buffer.capacity() > kKept) return;
+        buffer.clear();
+        std::lock_guard lock(mutex_);
+        free_.push_back(std::move(buffer));
+    }
+
+private:
+    static constexpr std::size_t kKept = 4 << 20;
+    std::mutex mutex_;
+    std::vector<std::string> free_;
+};
 
 class SiteRun {
 public:
@@ -80,14 +106,14 @@ private:
             for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({&files[f], f, n});
         }
         std::vector<Done> done(jobs.size());
-        std::vector<std::string> pages(static_cast<std::size_t>(workers_));
+        Buffers buffers;
         PieceWriting pieces;
         // Nothing waits long for its merge: the pages are on the disk by then.
         team_.RunInOrder(
-            jobs.size(), jobs.size(),
-            [&](std::size_t k, int worker) { Make(jobs[k], done[k], pages[static_cast<std::size_t>(worker)]); },
+            jobs.size(), jobs.size(), [&](std::size_t k, int) { Make(jobs[k], done[k], buffers); },
             [&](std::size_t k) {
                 Merge(jobs[k], done[k], pieces);
+                buffers.Give(std::move(done[k].bytes));
                 done[k] = Done{};
                 Status("Writing the site: " + std::to_string(jobs[k].index + 1) + " of " +
                            std::to_string(files.size()) + " files",
@@ -116,17 +142,17 @@ private:
         std::size_t bytes = 0;
     };
 
-    // On a worker. A page is made in the worker's own string, used again for each page: a page
-    // grows to a megabyte or two, and memory the system gives anew costs a page fault every 4 KB.
-    void Make(const Job& job, Done& done, std::string& page) const {
+    // On a worker.
+    void Make(const Job& job, Done& done, Buffers& buffers) const {
         const SiteFile& file = *job.file;
         const auto where = [&] { return file.path; };
         const Maker& make = file.pieces[job.piece];
         if (file.pieces.size() > 1) {
+            done.bytes = buffers.Take();
             done.log.Run([&] { make(done.bytes); }, where);
             return;
         }
-        page.clear();
+        std::string page = buffers.Take();
         const auto write = [&] {
             const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
             writer->Write(page);
@@ -134,7 +160,7 @@ private:
         };
         done.written = done.log.Run([&] { make(page); }, where) && done.log.Run(write, where);
         done.size = page.size();
-        if (page.capacity() > kKeptPage) std::string().swap(page);
+        buffers.Give(std::move(page));
     }
 
     // On the calling thread, in the order of the pieces.
@@ -185,8 +211,6 @@ private:
         outcome_.bytes += bytes;
         if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes);
     }
-
-    static constexpr std::size_t kKeptPage = 4 << 20;  // a page string bigger is given back
 
     FileSystem& fs_;
     Display& display_;

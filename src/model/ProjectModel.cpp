@@ -73,16 +73,16 @@ FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, con
 
 SymbolId Shifted(SymbolId id, SymbolId base) { return id == kNoSymbol ? id : id + base; }
 
-// Gives the file's symbols their project-wide ids.
+// Gives the file's symbols their project-wide ids from file.firstSymbol on, and moves them to
+// their places in the model's symbols.
 void Renumber(ProjectModel& model, SourceFile& file, FileDefinitions& definitions) {
-    const auto base = static_cast<SymbolId>(model.symbols.size());
-    file.firstSymbol = base;
-    for (Symbol& symbol : definitions.symbols) {
+    const SymbolId base = file.firstSymbol;
+    for (std::size_t n = 0; n < definitions.symbols.size(); ++n) {
+        Symbol& symbol = definitions.symbols[n];
         symbol.scope = Shifted(symbol.scope, base);
         symbol.handles = Shifted(symbol.handles, base);
-        model.symbols.push_back(std::move(symbol));
+        model.symbols[base + n] = std::move(symbol);
     }
-    file.endSymbol = static_cast<SymbolId>(model.symbols.size());
     file.symbol = Shifted(file.symbol, base);
     for (ProcedureBlock& block : file.procedures) block.symbol = Shifted(block.symbol, base);
     for (auto& [key, id] : file.members) id = Shifted(id, base);
@@ -205,10 +205,14 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     });
     reads.clear();
 
-    std::size_t symbols = 0;
-    for (const FileDefinitions& defined : definitions) symbols += defined.symbols.size();
-    model.symbols.reserve(symbols);
-    for (std::size_t n = 0; n < model.files.size(); ++n) Renumber(model, model.files[n], definitions[n]);
+    SymbolId symbols = 0;
+    for (std::size_t n = 0; n < model.files.size(); ++n) {
+        model.files[n].firstSymbol = symbols;
+        symbols += static_cast<SymbolId>(definitions[n].symbols.size());
+        model.files[n].endSymbol = symbols;
+    }
+    model.symbols.resize(symbols);
+    options.forEach(model.files.size(), [&](std::size_t n) { Renumber(model, model.files[n], definitions[n]); });
     model.tables.Build(model.files, model.symbols);
     for (std::size_t n = 0; n < model.files.size(); ++n) {
         BindImplementations(model.files[n], definitions[n].implementsKeys, model.files, model.tables, model.symbols);

@@ -61,8 +61,8 @@ std::string IndexLetter(std::string_view name);
 // built, so pages can be written side by side.
 class SiteMap {
 public:
-    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`; the
-    // anchors and titles of each file's symbols are made through `forEach`.
+    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`; what
+    // each file needs on its own is worked out through `forEach`.
     SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
             const model::ForEachIndex& forEach = model::ForEachInOrder);
 
@@ -108,11 +108,11 @@ public:
     static std::string UsesAnchor(model::SymbolId symbol) { return "u" + std::to_string(symbol); }
 
 private:
-    void NameFiles(PageNamer& namer, const PageBudget& budget);
+    void NameFiles(PageNamer& namer, const PageBudget& budget, const model::ForEachIndex& forEach);
     void NameAnchors(const model::SourceFile& file);
-    void PlaceDefinitions();
-    std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const std::string& stem, PageNamer& namer,
-                                       const PageBudget& budget) const;
+    void PlaceDefinitions(const model::SourceFile& file);
+    // The file's parts, their pages not yet named.
+    std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const PageBudget& budget) const;
 
     const model::ProjectModel& model_;
     std::string root_;

@@ -70,6 +70,7 @@ SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& 
     : model_(model), root_(std::move(root)) {
     anchors_.resize(model_.symbols.size());
     titles_.resize(model_.symbols.size());
+    definitionEnds_.resize(model_.symbols.size());
     forEach(model_.files.size(), [&](std::size_t file) { NameAnchors(model_.files[file]); });
     NameFiles(namer, budget, forEach);
     definitionPages_.resize(model_.symbols.size());
@@ -89,9 +90,12 @@ void SiteMap::NameAnchors(const SourceFile& file) {
     std::unordered_set<std::string> taken;
     for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
         const model::Symbol& symbol = model_.symbols[id];
-        std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
-        if (id != file.symbol) title += ':' + std::to_string(symbol.line);
-        titles_[id] = Escaped(title);
+        std::string title = Escaped(model_.DefinitionText(id));
+        definitionEnds_[id] = static_cast<std::uint32_t>(title.size());
+        std::string place = " \u2014 " + std::string(name);
+        if (id != file.symbol) place += ':' + std::to_string(symbol.line);
+        AppendEscaped(title, place);
+        titles_[id] = std::move(title);
         if (id == file.symbol) continue;
         const std::string base = AnchorName("sym-", Utf8(symbol.name));
         std::string anchor = base;

@@ -83,6 +83,10 @@ public:
     // Its definition's text and place, escaped for an attribute: "Function Total(a As Long) As
     // Long — Util.bas:12".
     const std::string& TitleHtml(model::SymbolId symbol) const { return titles_[symbol]; }
+    // The definition's text alone, escaped: the start of its title.
+    std::string_view DefinitionHtml(model::SymbolId symbol) const {
+        return std::string_view(titles_[symbol]).substr(0, definitionEnds_[symbol]);
+    }
     // Where a link to the symbol goes: its line on its code page; a control's entry on its form
     // page; a file's code page.
     const std::string& DefinitionPage(model::SymbolId symbol) const { return definitionPages_[symbol]; }
@@ -119,6 +123,7 @@ private:
     std::vector<FilePlace> files_;
     std::vector<std::string> anchors_;
     std::vector<std::string> titles_;
+    std::vector<std::uint32_t> definitionEnds_;  // of each title's definition
     std::vector<std::string> definitionPages_;
     std::vector<std::string> definitionFragments_;
     std::vector<IndexPagePlan> indexPages_;

@@ -10,6 +10,8 @@ using Json = nlohmann::ordered_json;
 
 std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
+constexpr char kControls[] = "tab\tline\nreturn\rfeed\fback\bnul\0bell\x07 esc\x1b";
+
 struct JsonCase {
     const char* name;
     Json value;
@@ -28,7 +30,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         JsonCase{"Plain", "frmMain"}, JsonCase{"Empty", ""},
         JsonCase{"QuotesAndBackslashes", "say \"hi\" to C:\\dir\\"},
-        JsonCase{"ControlCharacters", std::string("tab\tline\nreturn\rfeed\fback\bnul\0bell\x07 esc\x1b", 42)},
+        JsonCase{"ControlCharacters", std::string(kControls, sizeof kControls - 1)},
         JsonCase{"DeleteAndSlash", "a\x7f/b"}, JsonCase{"Utf8", "caf\xC3\xA9 \xE8\xA1\xA8"},
         JsonCase{"NotUtf8", "caf\xE9 ok \xC3"}, JsonCase{"Unsigned", 4294967295u}, JsonCase{"Negative", -12},
         JsonCase{"Zero", 0}, JsonCase{"Booleans", Json::array({true, false})}, JsonCase{"Null", nullptr},

@@ -21,7 +21,13 @@ class Buffers {
 public:
     std::string Take() {
         std::lock_guard lock(mutex_);
-        if (free_.empty()) return {};
+        if (free_.empty()) {
+            // Room for the biggest page at once: a string that grows copies itself each time it
+            // doubles, onto memory never touched before, while room not written costs nothing.
+            std::string buffer;
+            buffer.reserve(kKept);
+            return buffer;
+        }
         std::string buffer = std::move(free_.back());
         free_.pop_back();
         return buffer;

@@ -52,7 +52,8 @@ void MarkRepeats(std::vector<EntryRead>& reads) {
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
                                    const std::vector<ProjectEntry>& entries, const ForEachIndex& forEach) {
     std::vector<EntryRead> reads(entries.size());
-    forEach(entries.size(), [&](std::size_t n) { reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory)); });
+    forEach(entries.size(),
+            [&](std::size_t n) { reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory)); });
     MarkRepeats(reads);
     return reads;
 }

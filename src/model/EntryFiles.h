@@ -26,7 +26,8 @@ struct EntryRead {
 // and is not read; a directory is not a file; an entry naming a file already read is a repeat.
 // The files are read through `forEach`, each on its own.
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
-                                   const std::vector<ProjectEntry>& entries, const ForEachIndex& forEach = ForEachInOrder);
+                                   const std::vector<ProjectEntry>& entries,
+                                   const ForEachIndex& forEach = ForEachInOrder);
 
 // Tries each entry that was not found and has bytes of 0x80 and above once more, with its name
 // decoded from `codePage` to UTF-8: projects written on Chinese or Japanese Windows name files in

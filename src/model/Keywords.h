@@ -47,7 +47,8 @@ inline constexpr std::size_t kLongestWord = [] {
 namespace keyword_table {
 
 inline constexpr std::size_t kSlots = 256;
-static_assert(kReservedWords.size() + kStatementWords.size() < kSlots / 2, "a word table half empty finds words at once");
+static_assert(kReservedWords.size() + kStatementWords.size() < kSlots / 2,
+              "a word table half empty finds words at once");
 
 constexpr std::size_t HashStep(std::size_t hash, char c) { return hash * 31 + static_cast<unsigned char>(c); }
 

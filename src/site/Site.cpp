@@ -51,7 +51,9 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         }
     }
     CollectUses();
-    for (std::size_t p = 0; p < projects_.size(); ++p) projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget);
+    for (std::size_t p = 0; p < projects_.size(); ++p) {
+        projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget);
+    }
 }
 
 std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, const model::ForEachIndex& forEach) const {

@@ -19,6 +19,7 @@ EntryRead Read(FileSystem& fs, const std::string& path) {
         if (text.HasByte('\0')) {
             read.failure = "saved in binary format, not as text";
         } else {
+            read.utf8 = CheckUtf8(text);
             read.text = std::move(text);
         }
     } catch (const RunTimeError& error) {
@@ -49,10 +50,10 @@ void MarkRepeats(std::vector<EntryRead>& reads) {
 }  // namespace
 
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
-                                   const std::vector<ProjectEntry>& entries) {
-    std::vector<EntryRead> reads;
-    reads.reserve(entries.size());
-    for (const ProjectEntry& entry : entries) reads.push_back(Read(fs, AbsolutePath(entry.path, projectDirectory)));
+                                   const std::vector<ProjectEntry>& entries, const ForEachIndex& forEach) {
+    std::vector<EntryRead> reads(entries.size());
+    forEach(entries.size(),
+            [&](std::size_t n) { reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory)); });
     MarkRepeats(reads);
     return reads;
 }

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "model/ProjectFile.h"
+#include "model/ForEachIndex.h"
 #include "model/SourceText.h"
+#include "model/Utf8Check.h"
 #include "platform/FileSystem.h"
 
 namespace pellorin::model {
@@ -13,6 +15,7 @@ namespace pellorin::model {
 // How reading one entry of the project went.
 struct EntryRead {
     std::optional<SourceText> text;
+    Utf8Check utf8;        // of the text
     std::string diskPath;  // the path it was read from, or tried last
     std::string failure;   // why it was not read
     bool notFound = false;
@@ -21,8 +24,10 @@ struct EntryRead {
 // Reads every entry through `fs`, relative to `projectDirectory`, "\" and "/" alike (the file
 // system finds names in any letter case). A file that holds NUL bytes is in VB's binary format
 // and is not read; a directory is not a file; an entry naming a file already read is a repeat.
+// The files are read through `forEach`, each on its own.
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
-                                   const std::vector<ProjectEntry>& entries);
+                                   const std::vector<ProjectEntry>& entries,
+                                   const ForEachIndex& forEach = ForEachInOrder);
 
 // Tries each entry that was not found and has bytes of 0x80 and above once more, with its name
 // decoded from `codePage` to UTF-8: projects written on Chinese or Japanese Windows name files in

@@ -1,44 +1,28 @@
 #include "model/Keywords.h"
 
-#include <string>
-#include <unordered_set>
+#include <cstring>
 
 namespace pellorin::model {
 
-namespace {
-
-const std::unordered_set<std::string_view>& ReservedWords() {
-    static const std::unordered_set<std::string_view> words{
-        "addressof", "alias",      "and",        "any",       "as",       "attribute", "boolean",  "byref",
-        "byte",      "byval",      "call",       "case",      "const",    "currency",  "date",     "decimal",
-        "declare",   "defbool",    "defbyte",    "defcur",    "defdate",  "defdbl",    "defdec",   "defint",
-        "deflng",    "defobj",     "defsng",     "defstr",    "defvar",   "dim",       "do",       "double",
-        "each",      "else",       "elseif",     "empty",     "end",      "enum",      "eqv",      "erase",
-        "event",     "exit",       "false",      "for",       "friend",   "function",  "get",      "global",
-        "gosub",     "goto",       "if",         "imp",       "implements", "in",      "integer",  "is",
-        "let",       "lib",        "like",       "long",      "loop",     "lset",      "me",       "mod",
-        "new",       "next",       "not",        "nothing",   "null",     "object",    "on",       "option",
-        "optional",  "or",         "paramarray", "preserve",  "private",  "property",  "public",   "raiseevent",
-        "redim",     "rem",        "resume",     "return",    "rset",     "select",    "set",      "single",
-        "static",    "step",       "stop",       "string",    "sub",      "then",      "to",       "true",
-        "type",      "typeof",     "until",      "variant",   "wend",     "while",     "with",     "withevents",
-        "xor",
-    };
-    return words;
+WordNumber NumberOfWord(std::string_view word) {
+    // Most words are names, not keywords: each is lower-cased and hashed in one pass, and compared
+    // with a keyword of the same hash without a call.
+    if (word.empty() || word.size() > kLongestWord) return 0;
+    keyword_table::PaddedWord lower{};
+    std::size_t hash = word.size();
+    for (std::size_t n = 0; n < word.size(); ++n) {
+        const char c = word[n];
+        lower[n] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        hash = keyword_table::HashStep(hash, lower[n]);
+    }
+    for (std::size_t slot = hash % keyword_table::kSlots;; slot = (slot + 1) % keyword_table::kSlots) {
+        const WordNumber number = keyword_table::kSlotsOfWords[slot];
+        if (number == 0) return 0;
+        if (keyword_table::WordOf(number).size() == word.size() &&
+            std::memcmp(keyword_table::kPaddedWords[number].data(), lower.data(), lower.size()) == 0) {
+            return number;
+        }
+    }
 }
-
-const std::unordered_set<std::string_view>& StatementWords() {
-    static const std::unordered_set<std::string_view> words{
-        "close", "error", "input", "kill", "line",  "load",  "lock",  "name",
-        "open",  "print", "put",   "seek", "unload", "unlock", "width", "write",
-    };
-    return words;
-}
-
-}  // namespace
-
-bool IsReservedWord(std::string_view lowerWord) { return ReservedWords().count(lowerWord) > 0; }
-
-bool IsStatementWord(std::string_view lowerWord) { return StatementWords().count(lowerWord) > 0; }
 
 }  // namespace pellorin::model

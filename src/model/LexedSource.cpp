@@ -8,6 +8,8 @@ LexedSource::LexedSource(SourceText text, ByteGrouping grouping, std::uint32_t h
     const std::size_t count = text_.LineCount();
     firstToken_.reserve(count + 1);
     kinds_.reserve(count);
+    // More than most files need, and never shrunk to fit: the memory of tokens not there is never
+    // touched, so it costs nothing, while a copy of the rest would cost a page fault every 4 KB.
     tokens_.reserve(text_.ByteCount() / 4);
     LexerState state;
     for (std::size_t n = 1; n <= count; ++n) {
@@ -17,7 +19,6 @@ LexedSource::LexedSource(SourceText text, ByteGrouping grouping, std::uint32_t h
         kinds_.push_back(n <= headerLines ? LineKind::Designer : kind);
     }
     firstToken_.push_back(static_cast<std::uint32_t>(tokens_.size()));
-    tokens_.shrink_to_fit();
 }
 
 std::span<const Token> LexedSource::TokensOf(std::size_t line) const {

@@ -128,8 +128,8 @@ private:
     std::string_view Text(const Token& token) const { return line_.substr(token.begin, token.length); }
     const Token* Previous() const { return tokens_.size() > first_ ? &tokens_.back() : nullptr; }
 
-    void Add(std::size_t begin, std::size_t length, TokenKind kind) {
-        tokens_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), kind});
+    void Add(std::size_t begin, std::size_t length, TokenKind kind, WordNumber word = 0) {
+        tokens_.push_back({static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(length), kind, word});
         statementStart_ = false;
         lineStart_ = false;
     }
@@ -139,18 +139,21 @@ private:
         const Token* previous = Previous();
         if (previous == nullptr) return false;
         if (previous->kind == TokenKind::Identifier || previous->kind == TokenKind::Number) return true;
-        return previous->kind == TokenKind::Operator && Text(*previous) == ")";
+        return IsOperator(*previous, ')');
     }
 
-    bool PreviousIsOperator(std::string_view text) const {
+    // Operators of one character, compared as one.
+    bool IsOperator(const Token& token, char text) const {
+        return token.kind == TokenKind::Operator && token.length == 1 && line_[token.begin] == text;
+    }
+
+    bool PreviousIsOperator(char text) const {
         const Token* previous = Previous();
-        return previous != nullptr && previous->kind == TokenKind::Operator && Text(*previous) == text;
+        return previous != nullptr && IsOperator(*previous, text);
     }
 
-    bool PreviousIsKeyword(std::string_view lowerWord, std::size_t back = 1) const {
-        if (tokens_.size() < first_ + back) return false;
-        const Token& token = tokens_[tokens_.size() - back];
-        return token.kind == TokenKind::Keyword && EqualsIgnoringAsciiCase(Text(token), lowerWord);
+    bool PreviousIsKeyword(Keyword word, std::size_t back = 1) const {
+        return tokens_.size() >= first_ + back && tokens_[tokens_.size() - back].word == word.Number();
     }
 
     void SkipByteOrderMark() {
@@ -174,7 +177,9 @@ private:
         state_.continued = state_.commentContinues;
     }
 
-    void Skip(std::size_t& at) const { at += CharacterLength(grouping_, line_, at); }
+    void Skip(std::size_t& at) const {
+        at += static_cast<unsigned char>(line_[at]) < 0x80 ? 1 : CharacterLength(grouping_, line_, at);
+    }
 
     void String() {
         std::size_t end = at_ + 1;
@@ -254,25 +259,26 @@ private:
         const bool atStatementStart = statementStart_;
         const bool atLineStart = lineStart_;
         while (at_ < line_.size() && IsNameChar(line_[at_])) Skip(at_);
-        const std::string lower = LowerAscii(line_.substr(start, at_ - start));
+        const WordNumber word = NumberOfWord(line_.substr(start, at_ - start));
         const bool suffixed = TakesSuffix();
         if (suffixed) ++at_;
 
-        if (lower == "rem" && !suffixed && atStatementStart) {
+        if (word == Keyword("rem").Number() && !suffixed && atStatementStart) {
             Comment(start);
             return;
         }
-        if (atLineStart && !suffixed && At(0) == ':' && At(1) != '=' && !IsReservedWord(lower)) {
+        if (atLineStart && !suffixed && At(0) == ':' && At(1) != '=' && !IsReservedWord(word)) {
             Add(start, at_ - start, TokenKind::Label);
             return;
         }
-        if (lower == "option" && atStatementStart) optionStatement_ = true;
-        Add(start, at_ - start, Classify(lower, suffixed));
+        if (word == Keyword("option").Number() && atStatementStart) optionStatement_ = true;
+        const TokenKind kind = Classify(word, suffixed);
+        Add(start, at_ - start, kind, kind == TokenKind::Keyword ? word : 0);
     }
 
-    TokenKind Classify(const std::string& lower, bool suffixed) const {
+    TokenKind Classify(WordNumber word, bool suffixed) const {
         // A member (x.Name, rs!Open) and the name a definition gives are names, whatever they spell.
-        if (PreviousIsOperator(".") || PreviousIsOperator("!")) return TokenKind::Identifier;
+        if (PreviousIsOperator('.') || PreviousIsOperator('!')) return TokenKind::Identifier;
         if (PreviousIsKeyword("sub") || PreviousIsKeyword("function") || PreviousIsKeyword("event")) {
             return TokenKind::Identifier;
         }
@@ -281,8 +287,8 @@ private:
             return TokenKind::Identifier;
         }
         if (optionStatement_) return TokenKind::Keyword;  // Option Explicit, Option Compare Text
-        if (IsReservedWord(lower)) return TokenKind::Keyword;
-        if (!suffixed && IsStatementWord(lower)) return TokenKind::Keyword;
+        if (IsReservedWord(word)) return TokenKind::Keyword;
+        if (!suffixed && IsStatementWord(word)) return TokenKind::Keyword;
         return TokenKind::Identifier;
     }
 
@@ -308,14 +314,18 @@ private:
         Operator();
     }
 
+    // "<>", "<=", ">=" and ":=" are one operator each.
+    bool AtPair() const {
+        const char first = line_[at_];
+        const char second = At(1);
+        return ((first == '<' || first == '>' || first == ':') && second == '=') || (first == '<' && second == '>');
+    }
+
     void Operator() {
-        static constexpr std::array<std::string_view, 4> kPairs{"<>", "<=", ">=", ":="};
-        for (std::string_view pair : kPairs) {
-            if (line_.substr(at_, 2) == pair) {
-                Add(at_, 2, TokenKind::Operator);
-                at_ += 2;
-                return;
-            }
+        if (AtPair()) {
+            Add(at_, 2, TokenKind::Operator);
+            at_ += 2;
+            return;
         }
         const std::size_t length = CharacterLength(grouping_, line_, at_);
         const bool separator = line_[at_] == ':';

@@ -22,16 +22,6 @@ std::string Stem(std::string_view path) {
     return std::string(path.substr(0, path.rfind('.')));
 }
 
-bool IsUtf8Text(const SourceText& text) {
-    bool high = false;
-    for (std::size_t n = 1; n <= text.LineCount(); ++n) {
-        const std::string_view line = text.Line(n);
-        if (!IsValidUtf8(line)) return false;
-        high = high || HasHighBytes(line);
-    }
-    return high;
-}
-
 // The project's code page as its files that are not UTF-8 show it, when they show one.
 std::optional<std::string> GuessCodePage(const SourceText& projectText, const std::vector<EntryRead>& reads) {
     CodePageDetector detector;
@@ -40,7 +30,7 @@ std::optional<std::string> GuessCodePage(const SourceText& projectText, const st
     };
     feed(projectText);
     for (const EntryRead& read : reads) {
-        if (read.text && !IsValidUtf8(read.text->Bytes())) feed(*read.text);
+        if (read.text && !read.utf8.joined) feed(*read.text);
     }
     return detector.Guess();
 }
@@ -70,9 +60,10 @@ void NameFile(SourceFile& file, ProjectFormat format) {
 }
 
 // Decoding, lexing, the designer header and the definitions of one file.
-FileDefinitions ReadFile(SourceFile& file, SourceText text, const std::string& codePage, ProjectFormat format) {
+FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
+                         ProjectFormat format) {
     file.header = ReadDesignerHeader(text);
-    const bool utf8 = IsUtf8Text(text);
+    const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
     file.source = LexedSource(std::move(text), grouping, file.header.lineCount);
@@ -82,16 +73,16 @@ FileDefinitions ReadFile(SourceFile& file, SourceText text, const std::string& c
 
 SymbolId Shifted(SymbolId id, SymbolId base) { return id == kNoSymbol ? id : id + base; }
 
-// Gives the file's symbols their project-wide ids.
+// Gives the file's symbols their project-wide ids from file.firstSymbol on, and moves them to
+// their places in the model's symbols.
 void Renumber(ProjectModel& model, SourceFile& file, FileDefinitions& definitions) {
-    const auto base = static_cast<SymbolId>(model.symbols.size());
-    file.firstSymbol = base;
-    for (Symbol& symbol : definitions.symbols) {
+    const SymbolId base = file.firstSymbol;
+    for (std::size_t n = 0; n < definitions.symbols.size(); ++n) {
+        Symbol& symbol = definitions.symbols[n];
         symbol.scope = Shifted(symbol.scope, base);
         symbol.handles = Shifted(symbol.handles, base);
-        model.symbols.push_back(std::move(symbol));
+        model.symbols[base + n] = std::move(symbol);
     }
-    file.endSymbol = static_cast<SymbolId>(model.symbols.size());
     file.symbol = Shifted(file.symbol, base);
     for (ProcedureBlock& block : file.procedures) block.symbol = Shifted(block.symbol, base);
     for (auto& [key, id] : file.members) id = Shifted(id, base);
@@ -190,11 +181,11 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
     const std::vector<ProjectEntry>& entries = model.project.entries;
 
-    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries);
+    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.forEach);
     ChooseCodePage(model, options, projectText, reads);
     RetryDecodedNames(fs, directory, entries, model.codePage, reads);
 
-    std::vector<SourceText> texts;
+    std::vector<EntryRead*> fileReads;  // of each file, by FileId
     for (std::size_t n = 0; n < entries.size(); ++n) {
         if (!reads[n].text) {
             model.problems.push_back({entries[n].path, reads[n].failure});
@@ -204,17 +195,24 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
         file.id = static_cast<FileId>(model.files.size() - 1);
         file.entry = entries[n];
         file.diskPath = reads[n].diskPath;
-        texts.push_back(std::move(*reads[n].text));
+        fileReads.push_back(&reads[n]);
     }
-    reads.clear();
 
     std::vector<FileDefinitions> definitions(model.files.size());
     options.forEach(model.files.size(), [&](std::size_t n) {
-        definitions[n] = ReadFile(model.files[n], std::move(texts[n]), model.codePage, model.project.format);
+        definitions[n] = ReadFile(model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
+                                  model.project.format);
     });
-    texts.clear();
+    reads.clear();
 
-    for (std::size_t n = 0; n < model.files.size(); ++n) Renumber(model, model.files[n], definitions[n]);
+    SymbolId symbols = 0;
+    for (std::size_t n = 0; n < model.files.size(); ++n) {
+        model.files[n].firstSymbol = symbols;
+        symbols += static_cast<SymbolId>(definitions[n].symbols.size());
+        model.files[n].endSymbol = symbols;
+    }
+    model.symbols.resize(symbols);
+    options.forEach(model.files.size(), [&](std::size_t n) { Renumber(model, model.files[n], definitions[n]); });
     model.tables.Build(model.files, model.symbols);
     for (std::size_t n = 0; n < model.files.size(); ++n) {
         BindImplementations(model.files[n], definitions[n].implementsKeys, model.files, model.tables, model.symbols);

@@ -48,9 +48,9 @@ struct ModelOptions {
     ForEachIndex forEach = ForEachInOrder;
 };
 
-// Reads the project file at `projectPath` and every source file it lists, through `fs`. Files are
-// read in order on the calling thread; decoding, lexing, the designer header, the collection of
-// definitions and the resolution of uses run per file through `options.forEach`.
+// Reads the project file at `projectPath` and every source file it lists, through `fs`. Reading,
+// decoding, lexing, the designer header, the collection of definitions, their numbering and the
+// resolution of uses run per file through `options.forEach`.
 ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, const ModelOptions& options = {});
 
 // The code page the project's files are written in, found as BuildProjectModel finds it when

@@ -14,8 +14,14 @@ namespace pellorin::model {
 class SourceText {
 public:
     void AddLine(std::string_view line);
+    // Room for `bytes` bytes of lines.
+    void Reserve(std::size_t bytes) { bytes_.reserve(bytes); }
     std::size_t LineCount() const { return ends_.size(); }
-    std::string_view Line(std::size_t number) const;
+    std::string_view Line(std::size_t number) const {
+        if (number < 1 || number > ends_.size()) return {};
+        const std::size_t begin = number == 1 ? 0 : ends_[number - 2];
+        return std::string_view(bytes_).substr(begin, ends_[number - 1] - begin);
+    }
     std::size_t ByteCount() const { return bytes_.size(); }
     bool HasByte(char byte) const { return bytes_.find(byte) != std::string::npos; }
     // Every line's bytes one after the other, without line endings.

@@ -1,22 +1,6 @@
 #include "model/Statement.h"
 
-#include "model/Keywords.h"
-#include "model/Names.h"
-
 namespace pellorin::model {
-
-bool Statement::IsKeyword(std::size_t n, std::string_view word) const {
-    return KindAt(n) == TokenKind::Keyword && EqualsIgnoringAsciiCase(TextAt(n), word);
-}
-
-bool Statement::IsOperator(std::size_t n, std::string_view text) const {
-    return KindAt(n) == TokenKind::Operator && TextAt(n) == text;
-}
-
-bool Statement::IsName(std::size_t n) const {
-    if (KindAt(n) == TokenKind::Identifier) return true;
-    return KindAt(n) == TokenKind::Keyword && IsStatementWord(LowerAscii(TextAt(n)));
-}
 
 void ForEachStatement(const LexedSource& source, std::uint32_t headerLines,
                       const std::function<void(const Statement&)>& visit) {

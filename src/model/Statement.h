@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/Keywords.h"
 #include "model/LexedSource.h"
 
 namespace pellorin::model {
@@ -15,31 +16,43 @@ class Statement {
 public:
     explicit Statement(const LexedSource& source) : source_(source) {}
 
-    struct Place {
-        std::uint32_t line;
-        std::uint32_t token;  // index in the source's AllTokens()
-    };
-
     std::size_t size() const { return places_.size(); }
     bool empty() const { return places_.empty(); }
-    const Token& TokenAt(std::size_t n) const { return source_.AllTokens()[places_[n].token]; }
-    TokenKind KindAt(std::size_t n) const { return n < size() ? TokenAt(n).kind : TokenKind::Comment; }
-    std::string_view TextAt(std::size_t n) const { return source_.TextOf(places_[n].line, TokenAt(n)); }
+    const Token& TokenAt(std::size_t n) const { return places_[n].token; }
+    TokenKind KindAt(std::size_t n) const { return n < size() ? places_[n].token.kind : TokenKind::Comment; }
+    std::string_view TextAt(std::size_t n) const { return {places_[n].text, places_[n].token.length}; }
     std::uint32_t LineAt(std::size_t n) const { return places_[n].line; }
-    std::uint32_t ColumnAt(std::size_t n) const { return TokenAt(n).begin + 1; }
+    std::uint32_t ColumnAt(std::size_t n) const { return places_[n].token.begin + 1; }
     std::uint32_t FirstLine() const { return places_.front().line; }
     std::uint32_t LastLine() const { return places_.back().line; }
 
-    // Whether token n is the keyword `word` (given in lower case).
-    bool IsKeyword(std::size_t n, std::string_view word) const;
-    bool IsOperator(std::size_t n, std::string_view text) const;
+    // Whether token n is the keyword `word`.
+    bool IsKeyword(std::size_t n, Keyword word) const { return n < size() && places_[n].token.word == word.Number(); }
+    bool IsOperator(std::size_t n, std::string_view text) const {
+        return KindAt(n) == TokenKind::Operator && TextAt(n) == text;
+    }
     // A name: an identifier, or a statement word such as Name or Print used as one.
-    bool IsName(std::size_t n) const;
+    bool IsName(std::size_t n) const {
+        if (n >= size()) return false;
+        const Token& token = places_[n].token;
+        return token.kind == TokenKind::Identifier || (token.kind == TokenKind::Keyword && IsStatementWord(token.word));
+    }
 
     void Clear() { places_.clear(); }
-    void Add(std::uint32_t line, std::uint32_t token) { places_.push_back({line, token}); }
+    // Token `token` of the source's AllTokens(), on line `line`.
+    void Add(std::uint32_t line, std::uint32_t token) {
+        const Token& at = source_.AllTokens()[token];
+        places_.push_back({at, line, source_.Line(line).data() + at.begin});
+    }
 
 private:
+    // A copy of each token with its text: the statement's readers ask for them many times over.
+    struct Place {
+        Token token;
+        std::uint32_t line;
+        const char* text;
+    };
+
     const LexedSource& source_;
     std::vector<Place> places_;
 };

@@ -3,6 +3,8 @@
 #include <iconv.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -62,17 +64,33 @@ std::size_t SequenceLength(unsigned char lead) {
 
 bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
+// The bits of 0x80 of eight bytes.
+std::uint64_t HighBitsOfWord(const char* bytes) {
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word & 0x8080808080808080ull;
+}
+
 }  // namespace
 
 bool HasHighBytes(std::string_view bytes) {
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) return true;
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= bytes.size(); at += sizeof(std::uint64_t)) {
+        if (HighBitsOfWord(bytes.data() + at) != 0) return true;
+    }
+    for (; at < bytes.size(); ++at) {
+        if (static_cast<unsigned char>(bytes[at]) >= 0x80) return true;
     }
     return false;
 }
 
 bool IsValidUtf8(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size();) {
+        // ASCII, most of any source file, a word at a time.
+        if (at + sizeof(std::uint64_t) <= bytes.size() && HighBitsOfWord(bytes.data() + at) == 0) {
+            at += sizeof(std::uint64_t);
+            continue;
+        }
         const auto lead = static_cast<unsigned char>(bytes[at]);
         const std::size_t length = SequenceLength(lead);
         if (length == 0 || at + length > bytes.size()) return false;

@@ -22,6 +22,7 @@ struct Token {
     std::uint32_t begin;
     std::uint32_t length;
     TokenKind kind;
+    std::uint8_t word = 0;  // a Keyword's WordNumber (model/Keywords.h); 0 for other tokens
 };
 
 enum class LineKind : std::uint8_t {

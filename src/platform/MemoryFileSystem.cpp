@@ -78,6 +78,11 @@ bool MemoryFileSystem::ParentExists(const std::string& key) const {
 }
 
 void MemoryFileSystem::AddDirectory(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    AddDirectoryLocked(path);
+}
+
+void MemoryFileSystem::AddDirectoryLocked(const std::string& path) {
     std::string key = Key(path);
     while (!key.empty() && !IsDriveRoot(key)) {
         directories_.insert(vb::LCase(key));
@@ -86,30 +91,62 @@ void MemoryFileSystem::AddDirectory(const std::string& path) {
 }
 
 void MemoryFileSystem::AddFile(const std::string& path, const std::string& contents) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    AddDirectory(std::string(ParentOf(key)));
+    AddDirectoryLocked(std::string(ParentOf(key)));
     files_[key] = contents;
 }
 
 std::optional<std::string> MemoryFileSystem::Contents(const std::string& path) const {
+    std::lock_guard lock(mutex_);
     const auto found = files_.find(Key(path));
     if (found == files_.end()) return std::nullopt;
     return found->second;
 }
 
-bool MemoryFileSystem::HasDirectory(const std::string& path) const { return IsDirectoryKey(Key(path)); }
+bool MemoryFileSystem::HasDirectory(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    return IsDirectoryKey(Key(path));
+}
 
 std::vector<std::string> MemoryFileSystem::FileNames() const {
+    std::lock_guard lock(mutex_);
     std::vector<std::string> names;
     for (const auto& [key, contents] : files_) names.push_back(key);
     return names;
 }
 
 void MemoryFileSystem::Fail(FileOperation operation, const std::string& path, int nth, ErrorCode code) {
+    std::lock_guard lock(mutex_);
     faults_.push_back({operation, Key(path), nth, code});
 }
 
 void MemoryFileSystem::Check(FileOperation operation, const std::string& path) {
+    std::lock_guard lock(mutex_);
+    CheckLocked(operation, path);
+}
+
+void MemoryFileSystem::Store(const std::string& key, const std::string& contents) {
+    std::lock_guard lock(mutex_);
+    files_[key] = contents;
+}
+
+std::string MemoryFileSystem::CurrentDirectory() {
+    std::lock_guard lock(mutex_);
+    return current_;
+}
+
+std::string MemoryFileSystem::ProgramDirectory() {
+    std::lock_guard lock(mutex_);
+    return programDirectory_;
+}
+
+void MemoryFileSystem::SetProgramDirectory(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    programDirectory_ = path;
+}
+
+void MemoryFileSystem::CheckLocked(FileOperation operation, const std::string& path) {
     for (Fault& fault : faults_) {
         if (fault.operation != operation || !vb::EqualsIgnoringCase(fault.key, path)) continue;
         if (--fault.remaining == 0) throw RunTimeError(fault.code, path);
@@ -117,8 +154,9 @@ void MemoryFileSystem::Check(FileOperation operation, const std::string& path) {
 }
 
 std::string MemoryFileSystem::ReadBytes(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::OpenRead, key);
+    CheckLocked(FileOperation::OpenRead, key);
     return Find(key)->second;
 }
 
@@ -140,8 +178,9 @@ std::map<std::string, std::string>::const_iterator MemoryFileSystem::Find(const 
 }
 
 std::unique_ptr<TextReader> MemoryFileSystem::OpenRead(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::OpenRead, key);
+    CheckLocked(FileOperation::OpenRead, key);
     const auto found = Find(key);
     return std::make_unique<MemoryReader>(*this, found->first, found->second);
 }
@@ -156,29 +195,36 @@ void MemoryFileSystem::CheckBeneathOutput(const std::string& key) const {
 }
 
 std::unique_ptr<OutputGuard> MemoryFileSystem::GuardOutput(const std::string& directory) {
+    std::lock_guard lock(mutex_);
     const std::string key = vb::LCase(Key(directory));
     if (!guarded_.insert(key).second) throw RunTimeError(ErrorCode::DirectoryBusy, Key(directory));
     output_ = key;
     return std::make_unique<ScopedOutputGuard>([this, key] {
+        std::lock_guard released(mutex_);
         guarded_.erase(key);
         if (output_ == key) output_.clear();
     });
 }
 
 std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::OpenWrite, key);
+    CheckLocked(FileOperation::OpenWrite, key);
     CheckBeneathOutput(key);
     if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
     if (IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathFileAccessError, key);
     return std::make_unique<MemoryWriter>(*this, key);
 }
 
-bool MemoryFileSystem::Exists(const std::string& path) { return files_.count(Key(path)) > 0; }
+bool MemoryFileSystem::Exists(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    return files_.count(Key(path)) > 0;
+}
 
 void MemoryFileSystem::Delete(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::Delete, key);
+    CheckLocked(FileOperation::Delete, key);
     CheckBeneathOutput(key);
     if (files_.erase(key) == 0) {
         throw RunTimeError(ParentExists(key) ? ErrorCode::FileNotFound : ErrorCode::PathNotFound, key);
@@ -186,8 +232,9 @@ void MemoryFileSystem::Delete(const std::string& path) {
 }
 
 void MemoryFileSystem::MakeDirectory(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::MakeDirectory, key);
+    CheckLocked(FileOperation::MakeDirectory, key);
     CheckBeneathOutput(key);
     if (!ParentExists(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
     if (IsDirectoryKey(key) || files_.count(key) > 0) {
@@ -197,8 +244,9 @@ void MemoryFileSystem::MakeDirectory(const std::string& path) {
 }
 
 void MemoryFileSystem::ChangeDirectory(const std::string& path) {
+    std::lock_guard lock(mutex_);
     const std::string key = Key(path);
-    Check(FileOperation::ChangeDirectory, key);
+    CheckLocked(FileOperation::ChangeDirectory, key);
     if (!IsDirectoryKey(key)) throw RunTimeError(ErrorCode::PathNotFound, key);
     current_ = key;
 }

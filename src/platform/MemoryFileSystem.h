@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,7 +17,7 @@ enum class FileOperation { OpenRead, OpenWrite, ReadLine, WriteLine, Close, Dele
 // Files and directories in memory, for tests. File paths are kept as given, with "\" and "/"
 // alike; reading falls back to a match without regard to letter case, and directories are
 // found in any case. Any operation on a path can be told to fail. A file written appears when
-// its writer closes, as on the disk.
+// its writer closes, as on the disk. Safe to use from several threads, as the disk is.
 class MemoryFileSystem : public FileSystem {
 public:
     MemoryFileSystem();
@@ -28,14 +29,14 @@ public:
     std::optional<std::string> Contents(const std::string& path) const;
     bool HasDirectory(const std::string& path) const;
     std::vector<std::string> FileNames() const;
-    void SetProgramDirectory(const std::string& path) { programDirectory_ = path; }
+    void SetProgramDirectory(const std::string& path);
 
     // The `nth` operation of this kind on `path` (letter case ignored) from now on fails.
     void Fail(FileOperation operation, const std::string& path, int nth = 1,
               ErrorCode code = ErrorCode::DeviceIoError);
     // Called by the readers and writers this file system hands out.
     void Check(FileOperation operation, const std::string& path);
-    void Store(const std::string& key, const std::string& contents) { files_[key] = contents; }
+    void Store(const std::string& key, const std::string& contents);
 
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
@@ -45,8 +46,8 @@ public:
     void Delete(const std::string& path) override;
     void MakeDirectory(const std::string& path) override;
     void ChangeDirectory(const std::string& path) override;
-    std::string CurrentDirectory() override { return current_; }
-    std::string ProgramDirectory() override { return programDirectory_; }
+    std::string CurrentDirectory() override;
+    std::string ProgramDirectory() override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
 
 private:
@@ -64,6 +65,10 @@ private:
     bool ParentExists(const std::string& key) const;
     // Throws unless `key` lies beneath the guarded directory, while one is guarded.
     void CheckBeneathOutput(const std::string& key) const;
+    void CheckLocked(FileOperation operation, const std::string& path);
+    void AddDirectoryLocked(const std::string& path);
+
+    mutable std::mutex mutex_;  // over everything below
 
     std::map<std::string, std::string> files_;
     std::set<std::string> directories_;  // lower-cased

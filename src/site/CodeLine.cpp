@@ -7,16 +7,27 @@ namespace pellorin::site {
 
 namespace {
 
-// Appends bytes of the file's code page as escaped UTF-8.
-void AppendText(std::string& out, const model::SourceFile& file, std::string_view bytes) {
-    if (file.encoding == "utf-8" || !model::HasHighBytes(bytes)) {
-        AppendEscaped(out, bytes);
-    } else {
-        AppendEscaped(out, model::DecodeToUtf8(bytes, file.encoding));
-    }
-}
+// Bytes of one line of the file's code page as escaped UTF-8. Most lines are ASCII, or the file's
+// own UTF-8, and need no decoding: that is asked once a line.
+class LineText {
+public:
+    LineText(const model::SourceFile& file, std::string_view line)
+        : file_(file), decoded_(file.encoding != "utf-8" && model::HasHighBytes(line)) {}
 
-void AppendName(std::string& out, const model::SourceFile& file, std::string_view text, const NameLink& link) {
+    void Append(std::string& out, std::string_view bytes) const {
+        if (decoded_ && model::HasHighBytes(bytes)) {
+            AppendEscaped(out, model::DecodeToUtf8(bytes, file_.encoding));
+        } else {
+            AppendEscaped(out, bytes);
+        }
+    }
+
+private:
+    const model::SourceFile& file_;
+    bool decoded_;
+};
+
+void AppendName(std::string& out, const LineText& line, std::string_view text, const NameLink& link) {
     out += link.id.empty() ? "<a href=\"" : "<a class=\"def\" href=\"";
     out += link.href;
     out += '"';
@@ -31,7 +42,7 @@ void AppendName(std::string& out, const model::SourceFile& file, std::string_vie
         out += '"';
     }
     out += '>';
-    AppendText(out, file, text);
+    line.Append(out, text);
     out += "</a>";
 }
 
@@ -52,15 +63,15 @@ const char* TokenClass(model::TokenKind kind) {
 
 void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32_t line,
                     std::span<const NameLink> links) {
-    const std::string number = std::to_string(line);
     out += "<span class=\"line\" id=\"L";
-    out += number;
+    AppendNumber(out, line);
     out += "\"><a class=\"ln\" href=\"#L";
-    out += number;
+    AppendNumber(out, line);
     out += "\">";
-    out += number;
+    AppendNumber(out, line);
     out += "</a>";
     const std::string_view text = file.source.Line(line);
+    const LineText shown(file, text);
     std::size_t plain = 0;  // the start of the text not yet written, which needs no markup
     std::size_t next = 0;   // the first link not yet written
     for (const model::Token& token : file.source.TokensOf(line)) {
@@ -73,20 +84,20 @@ void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32
             const NameLink& link = links[next++];
             const std::size_t begin = link.column - 1;
             const std::size_t stop = std::min<std::size_t>(begin + link.length, end);
-            AppendText(out, file, text.substr(plain, begin - plain));
-            AppendName(out, file, text.substr(begin, stop - begin), link);
+            shown.Append(out, text.substr(plain, begin - plain));
+            AppendName(out, shown, text.substr(begin, stop - begin), link);
             plain = stop;
             continue;
         }
-        AppendText(out, file, text.substr(plain, token.begin - plain));
+        shown.Append(out, text.substr(plain, token.begin - plain));
         out += "<span class=\"";
         out += kind;
         out += "\">";
-        AppendText(out, file, text.substr(token.begin, token.length));
+        shown.Append(out, text.substr(token.begin, token.length));
         out += "</span>";
         plain = end;
     }
-    AppendText(out, file, text.substr(std::min(plain, text.size())));
+    shown.Append(out, text.substr(std::min(plain, text.size())));
     out += "</span>\n";
 }
 

@@ -15,5 +15,6 @@ void AppendLink(std::string& out, std::string_view href, std::string_view text, 
 
 // The decimal digits of a number.
 std::string Number(std::size_t value);
+void AppendNumber(std::string& out, std::size_t value);
 
 }  // namespace pellorin::site

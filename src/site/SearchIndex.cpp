@@ -1,9 +1,10 @@
 #include "site/SearchIndex.h"
 
-#include <nlohmann/json.hpp>
 #include <unordered_map>
 
 #include "site/FileKinds.h"
+#include "site/Html.h"
+#include "site/JsonText.h"
 #include "site/Site.h"
 
 namespace pellorin::site {
@@ -33,24 +34,54 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
     const std::size_t rootLength = map.Root().size();
     Numbering pages;
     Numbering kinds;
-    nlohmann::json files = nlohmann::json::array();
+    // The object the script is given, its members in the order of their names: "files", "kinds",
+    // "pages", "symbols". The kinds and pages are numbered as the files and symbols name them.
+    std::string files;
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
-        files.push_back({map.Utf8(file.vbName), kinds.Of(std::string(FileKindLabel(file))), place.path,
-                         pages.Of(place.parts.front().page.substr(rootLength))});
+        files += files.empty() ? "[" : ",[";
+        AppendJsonString(files, map.Utf8(file.vbName));
+        files += ',';
+        AppendNumber(files, kinds.Of(std::string(FileKindLabel(file))));
+        files += ',';
+        AppendJsonString(files, place.path);
+        files += ',';
+        AppendNumber(files, pages.Of(place.parts.front().page.substr(rootLength)));
+        files += ']';
     }
-    nlohmann::json symbols = nlohmann::json::array();
+    std::string symbols;
     for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
         const model::Symbol& symbol = model.symbols[id];
         if (id == model.files[symbol.file].symbol) continue;  // the file is there already
-        symbols.push_back({map.Utf8(symbol.name), kinds.Of(SymbolKindLabel(symbol)), symbol.file,
-                           pages.Of(map.DefinitionPage(id).substr(rootLength)), map.DefinitionFragment(id)});
+        symbols += symbols.empty() ? "[" : ",[";
+        AppendJsonString(symbols, map.Utf8(symbol.name));
+        symbols += ',';
+        AppendNumber(symbols, kinds.Of(SymbolKindLabel(symbol)));
+        symbols += ',';
+        AppendNumber(symbols, symbol.file);
+        symbols += ',';
+        AppendNumber(symbols, pages.Of(map.DefinitionPage(id).substr(rootLength)));
+        symbols += ',';
+        AppendJsonString(symbols, map.DefinitionFragment(id));
+        symbols += ']';
     }
-    const nlohmann::json index = {
-        {"pages", pages.Texts()}, {"kinds", kinds.Texts()}, {"files", std::move(files)}, {"symbols", std::move(symbols)}};
-    out += "PellorinSearch.add(document.currentScript, ";
-    out += index.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    out += ");\n";
+    const auto texts = [&](const Numbering& numbering) {
+        out += '[';
+        for (const std::string& text : numbering.Texts()) {
+            if (&text != &numbering.Texts().front()) out += ',';
+            AppendJsonString(out, text);
+        }
+        out += ']';
+    };
+    out += "PellorinSearch.add(document.currentScript, {\"files\":[";
+    out += files;
+    out += "],\"kinds\":";
+    texts(kinds);
+    out += ",\"pages\":";
+    texts(pages);
+    out += ",\"symbols\":[";
+    out += symbols;
+    out += "]});\n";
 }
 
 }  // namespace pellorin::site

@@ -15,21 +15,24 @@ std::string FileStem(std::string_view path) {
 
 }  // namespace
 
-Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages)
+Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages,
+           const model::ForEachIndex& forEach)
     : extraPages_(std::move(extraPages)) {
-    Build({&project}, budget);
+    Build({&project}, budget, forEach);
 }
 
-Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector<ExtraPage> extraPages)
+Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector<ExtraPage> extraPages,
+           const model::ForEachIndex& forEach)
     : group_(&group), extraPages_(std::move(extraPages)) {
     std::vector<const model::ProjectModel*> models;
     for (const model::ProjectModel& project : group.projects) models.push_back(&project);
-    Build(std::move(models), budget);
+    Build(std::move(models), budget, forEach);
 }
 
 std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_->groupPath) : std::string(); }
 
-void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget) {
+void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
+                 const model::ForEachIndex& forEach) {
     budget_ = budget;
     for (const char* shared : {kStyle, kSearchScript, kSortScript, kIcon}) namer_.Claim(shared, "");
     if (IsGroup()) namer_.Claim(TopIndex(), "");
@@ -42,7 +45,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         }
         Project& project = projects_.emplace_back();
         project.model = model;
-        project.map = std::make_unique<SiteMap>(*model, root, namer_, budget);
+        project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
     }
     if (group_ != nullptr) {
@@ -52,17 +55,25 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
     }
     CollectUses();
     for (std::size_t p = 0; p < projects_.size(); ++p) {
-        std::vector<std::vector<std::uint32_t>> useBytes(Model(p).symbols.size());
-        for (model::SymbolId id = 0; id < useBytes.size(); ++id) {
-            for (const Use& use : UsesOf(p, id)) {
+        projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget);
+    }
+}
+
+std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, const model::ForEachIndex& forEach) const {
+    const model::ProjectModel& model = Model(project);
+    std::vector<std::vector<std::uint32_t>> useBytes(model.symbols.size());
+    // File by file, whose symbols lie together.
+    forEach(model.files.size(), [&](std::size_t file) {
+        for (model::SymbolId id = model.files[file].firstSymbol; id < model.files[file].endSymbol; ++id) {
+            for (const Use& use : UsesOf(project, id)) {
                 const model::Reference& at = *use.reference;
                 const std::size_t line = Model(use.project).files[at.file].source.Line(at.line).size();
                 const std::size_t page = Map(use.project).File(at.file).parts.front().page.size();
                 useBytes[id].push_back(static_cast<std::uint32_t>(120 + 2 * page + line));
             }
         }
-        projects_[p].map->PlanSymbolIndex(useBytes, namer_, budget);
-    }
+    });
+    return useBytes;
 }
 
 void Site::CollectUses() {

@@ -26,9 +26,12 @@ struct CodeLink {
 class Site {
 public:
     // `extraPages`: pages other modules add to each project, named relative to its directory;
-    // they get these names before any source file is named.
-    Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages = {});
-    Site(const model::GroupModel& group, const PageBudget& budget, std::vector<ExtraPage> extraPages = {});
+    // they get these names before any source file is named. What is worked out for each file on
+    // its own runs through `forEach`.
+    Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages = {},
+         const model::ForEachIndex& forEach = model::ForEachInOrder);
+    Site(const model::GroupModel& group, const PageBudget& budget, std::vector<ExtraPage> extraPages = {},
+         const model::ForEachIndex& forEach = model::ForEachInOrder);
 
     bool IsGroup() const { return group_ != nullptr; }
     const model::GroupModel* Group() const { return group_; }
@@ -62,7 +65,10 @@ private:
         std::vector<std::vector<const model::CrossReference*>> crossByFile;
     };
 
-    void Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget);
+    void Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
+               const model::ForEachIndex& forEach);
+    // The estimated bytes of each use of each symbol of `project` in the symbol index.
+    std::vector<std::vector<std::uint32_t>> UseBytes(std::size_t project, const model::ForEachIndex& forEach) const;
     void CollectUses();
 
     const model::GroupModel* group_ = nullptr;

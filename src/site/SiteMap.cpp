@@ -35,6 +35,28 @@ std::size_t EstimatedLineBytes(const SourceFile& file, std::uint32_t line) {
     return 48 + 2 * file.source.Line(line).size() + 24 * file.source.TokensOf(line).size();
 }
 
+// A symbol in the order of the index: by name, and by id (the files' order and lines within each
+// file) for names alike. The first eight bytes, compared as one number, settle most comparisons.
+struct SortKey {
+    std::uint64_t leading;
+    std::string_view name;
+    SymbolId id;
+
+    bool operator<(const SortKey& other) const {
+        if (leading != other.leading) return leading < other.leading;
+        return std::tie(name, id) < std::tie(other.name, other.id);
+    }
+};
+
+// The first eight bytes of `text`, the first most significant, zeros after its end.
+std::uint64_t LeadingBytes(std::string_view text) {
+    std::uint64_t leading = 0;
+    for (std::size_t n = 0; n < sizeof leading; ++n) {
+        leading = (leading << 8) | (n < text.size() ? static_cast<unsigned char>(text[n]) : 0u);
+    }
+    return leading;
+}
+
 }  // namespace
 
 std::string IndexLetter(std::string_view name) {
@@ -43,11 +65,17 @@ std::string IndexLetter(std::string_view name) {
     return "Other";
 }
 
-SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget)
+SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
+                 const model::ForEachIndex& forEach)
     : model_(model), root_(std::move(root)) {
-    NameAnchors();
-    NameFiles(namer, budget);
-    PlaceDefinitions();
+    anchors_.resize(model_.symbols.size());
+    titles_.resize(model_.symbols.size());
+    definitionEnds_.resize(model_.symbols.size());
+    forEach(model_.files.size(), [&](std::size_t file) { NameAnchors(model_.files[file]); });
+    NameFiles(namer, budget, forEach);
+    definitionPages_.resize(model_.symbols.size());
+    definitionFragments_.resize(model_.symbols.size());
+    forEach(model_.files.size(), [&](std::size_t file) { PlaceDefinitions(model_.files[file]); });
 }
 
 std::string SiteMap::Utf8(std::string_view bytes) const {
@@ -56,41 +84,44 @@ std::string SiteMap::Utf8(std::string_view bytes) const {
 
 std::string SiteMap::ProjectName() const { return Utf8(model_.Name()); }
 
-void SiteMap::NameAnchors() {
-    anchors_.resize(model_.symbols.size());
-    titles_.resize(model_.symbols.size());
-    for (const SourceFile& file : model_.files) {
-        const std::string path = ForwardSlashes(Utf8(file.entry.path));
-        const std::string_view name = LastPathPart(path);
-        std::unordered_set<std::string> taken;
-        for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
-            const model::Symbol& symbol = model_.symbols[id];
-            std::string title = model_.DefinitionText(id) + " \u2014 " + std::string(name);
-            if (id != file.symbol) title += ':' + std::to_string(symbol.line);
-            titles_[id] = Escaped(title);
-            if (id == file.symbol) continue;
-            const std::string base = AnchorName("sym-", Utf8(symbol.name));
-            std::string anchor = base;
-            for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
-            anchors_[id] = std::move(anchor);
-        }
+void SiteMap::NameAnchors(const SourceFile& file) {
+    const std::string path = ForwardSlashes(Utf8(file.entry.path));
+    const std::string_view name = LastPathPart(path);
+    std::unordered_set<std::string> taken;
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+        const model::Symbol& symbol = model_.symbols[id];
+        std::string title = Escaped(model_.DefinitionText(id));
+        definitionEnds_[id] = static_cast<std::uint32_t>(title.size());
+        std::string place = " \u2014 " + std::string(name);
+        if (id != file.symbol) place += ':' + std::to_string(symbol.line);
+        AppendEscaped(title, place);
+        titles_[id] = std::move(title);
+        if (id == file.symbol) continue;
+        const std::string base = AnchorName("sym-", Utf8(symbol.name));
+        std::string anchor = base;
+        for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
+        anchors_[id] = std::move(anchor);
     }
 }
 
-void SiteMap::NameFiles(PageNamer& namer, const PageBudget& budget) {
-    for (const SourceFile& file : model_.files) {
-        FilePlace place;
-        place.path = ForwardSlashes(Utf8(file.entry.path));
+void SiteMap::NameFiles(PageNamer& namer, const PageBudget& budget, const model::ForEachIndex& forEach) {
+    files_.resize(model_.files.size());
+    forEach(model_.files.size(), [&](std::size_t n) {
+        FilePlace& place = files_[n];
+        place.path = ForwardSlashes(Utf8(model_.files[n].entry.path));
         place.name = std::string(LastPathPart(place.path));
+        place.parts = CutIntoParts(model_.files[n], budget);
+    });
+    // Named one after the other, in the files' order: a name taken changes the next one.
+    for (const SourceFile& file : model_.files) {
+        FilePlace& place = files_[file.id];
         const std::string stem = root_ + ConfinedPath(place.path);
-        place.parts = CutIntoParts(file, stem, namer, budget);
+        for (CodePart& part : place.parts) part.page = namer.Claim(stem, ".html");
         if (DrawnAtDesignTime(file)) place.designPage = namer.Claim(stem, ".design.html");
-        files_.push_back(std::move(place));
     }
 }
 
-std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const std::string& stem, PageNamer& namer,
-                                            const PageBudget& budget) const {
+std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const PageBudget& budget) const {
     const auto lines = static_cast<std::uint32_t>(file.source.LineCount());
     std::vector<std::size_t> linkBytes(lines + 2, 0);
     for (const model::Reference& reference : file.references) {
@@ -108,13 +139,13 @@ std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const std::s
         const std::size_t more = EstimatedLineBytes(file, line) + linkBytes[line];
         // The designer header stays on the first page, whole.
         if (bytes + more > budget.codePage && bytes > frame && line > file.header.lineCount + 1) {
-            parts.push_back({namer.Claim(stem, ".html"), first, line - 1, bytes});
+            parts.push_back({{}, first, line - 1, bytes});
             first = line;
             bytes = frame;
         }
         bytes += more;
     }
-    parts.push_back({namer.Claim(stem, ".html"), first, std::max(first, lines), bytes});
+    parts.push_back({{}, first, std::max(first, lines), bytes});
     return parts;
 }
 
@@ -125,10 +156,8 @@ const CodePart& SiteMap::PartOf(FileId file, std::uint32_t line) const {
     return after == parts.begin() ? parts.front() : *(after - 1);
 }
 
-void SiteMap::PlaceDefinitions() {
-    definitionPages_.resize(model_.symbols.size());
-    definitionFragments_.resize(model_.symbols.size());
-    for (SymbolId id = 0; id < model_.symbols.size(); ++id) {
+void SiteMap::PlaceDefinitions(const SourceFile& file) {
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
         const model::Symbol& symbol = model_.symbols[id];
         const FilePlace& place = files_[symbol.file];
         if (id == model_.files[symbol.file].symbol) {
@@ -171,14 +200,15 @@ std::string SiteMap::ControlAnchor(std::string_view name, int index) {
 
 void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& useBytes, PageNamer& namer,
                               const PageBudget& budget) {
-    std::vector<SymbolId> order(model_.symbols.size());
     std::vector<std::string> keys(model_.symbols.size());
-    for (SymbolId id = 0; id < order.size(); ++id) {
-        order[id] = id;
+    std::vector<SortKey> sorted(model_.symbols.size());
+    for (SymbolId id = 0; id < sorted.size(); ++id) {
         keys[id] = model::LowerAscii(model_.symbols[id].name);
+        sorted[id] = {LeadingBytes(keys[id]), keys[id], id};
     }
-    // Ids follow the files' order and lines within each file, so they break ties of names.
-    std::sort(order.begin(), order.end(), [&](SymbolId a, SymbolId b) { return std::tie(keys[a], a) < std::tie(keys[b], b); });
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<SymbolId> order(sorted.size());
+    for (std::size_t n = 0; n < sorted.size(); ++n) order[n] = sorted[n].id;
 
     const auto entryBytes = [&](SymbolId id) { return 300 + 2 * titles_[id].size(); };
     std::size_t total = 0;

@@ -62,8 +62,10 @@ std::string IndexLetter(std::string_view name);
 // built, so pages can be written side by side.
 class SiteMap {
 public:
-    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`.
-    SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget);
+    // Names the pages of `model` below `root` ("" or "Name/"), claiming each from `namer`; what
+    // each file needs on its own is worked out through `forEach`.
+    SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
+            const model::ForEachIndex& forEach = model::ForEachInOrder);
 
     const std::string& Root() const { return root_; }
     std::string IndexPage() const { return root_ + "index.html"; }
@@ -82,6 +84,10 @@ public:
     // Its definition's text and place, escaped for an attribute: "Function Total(a As Long) As
     // Long — Util.bas:12".
     const std::string& TitleHtml(model::SymbolId symbol) const { return titles_[symbol]; }
+    // The definition's text alone, escaped: the start of its title.
+    std::string_view DefinitionHtml(model::SymbolId symbol) const {
+        return std::string_view(titles_[symbol]).substr(0, definitionEnds_[symbol]);
+    }
     // Where a link to the symbol goes: its line on its code page; a control's entry on its form
     // page; a file's code page.
     const std::string& DefinitionPage(model::SymbolId symbol) const { return definitionPages_[symbol]; }
@@ -107,17 +113,18 @@ public:
     static std::string UsesAnchor(model::SymbolId symbol) { return "u" + std::to_string(symbol); }
 
 private:
-    void NameFiles(PageNamer& namer, const PageBudget& budget);
-    void NameAnchors();
-    void PlaceDefinitions();
-    std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const std::string& stem, PageNamer& namer,
-                                       const PageBudget& budget) const;
+    void NameFiles(PageNamer& namer, const PageBudget& budget, const model::ForEachIndex& forEach);
+    void NameAnchors(const model::SourceFile& file);
+    void PlaceDefinitions(const model::SourceFile& file);
+    // The file's parts, their pages not yet named.
+    std::vector<CodePart> CutIntoParts(const model::SourceFile& file, const PageBudget& budget) const;
 
     const model::ProjectModel& model_;
     std::string root_;
     std::vector<FilePlace> files_;
     std::vector<std::string> anchors_;
     std::vector<std::string> titles_;
+    std::vector<std::uint32_t> definitionEnds_;  // of each title's definition
     std::vector<std::string> definitionPages_;
     std::vector<std::string> definitionFragments_;
     std::vector<IndexPagePlan> indexPages_;

@@ -1,65 +1,43 @@
 #include "site/SiteWriter.h"
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <variant>
 
 #include "model/GroupModel.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
-#include "site/Assets.h"
-#include "site/FormPage.h"
-#include "site/IndexPage.h"
-#include "site/PageFrame.h"
-#include "site/SearchIndex.h"
 #include "site/Site.h"
-#include "site/SourcePage.h"
-#include "site/SymbolIndex.h"
-#include "site/XrefJson.h"
+#include "site/SitePlan.h"
 
 namespace pellorin::site {
 
 namespace {
 
-// Appends a file's bytes, or a piece of them.
-using Maker = std::function<void(std::string&)>;
-
-// One file of the site: where it goes and how it is made, in pieces that can be made side by side
-// and are written one after the other.
-struct SiteFile {
-    std::string path;  // relative to the output directory
-    std::vector<Maker> pieces;
-};
-
-std::vector<Maker> XrefPieces(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                              const PageBudget& budget) {
-    const auto xref = std::make_shared<const XrefJson>(site, extensions, p, budget.xrefEntries);
-    std::vector<Maker> pieces;
-    for (std::size_t n = 0; n < xref->PieceCount(); ++n) {
-        pieces.push_back([xref, n](std::string& out) { xref->AppendPiece(out, n); });
-    }
-    return pieces;
-}
-
-// Strings that pages are made in, handed back once a page is written: a page grows to a megabyte
-// or two, and memory that the system gives anew each time costs a page fault every 4 KB.
+// Strings that pieces are made in, handed back once written and taken again: a page grows to a
+// megabyte or two, and memory the system gives anew costs a page fault every 4 KB.
 class Buffers {
 public:
     std::string Take() {
         std::lock_guard lock(mutex_);
-        if (free_.empty()) return {};
+        if (free_.empty()) {
+            // Room for the biggest page at once: a string that grows copies itself each time it
+            // doubles, onto memory never touched before, while room not written costs nothing.
+            std::string buffer;
+            buffer.reserve(kKept);
+            return buffer;
+        }
         std::string buffer = std::move(free_.back());
         free_.pop_back();
         return buffer;
     }
-    void Give(std::string& buffer) {
+    // One that holds no memory of its own, or too much to keep, is let go.
+    void Give(std::string buffer) {
+        if (buffer.capacity() <= std::string().capacity() || buffer.capacity() > kKept) return;
         buffer.clear();
         std::lock_guard lock(mutex_);
-        if (buffer.capacity() <= kKept) free_.push_back(std::move(buffer));
-        std::string().swap(buffer);
+        free_.push_back(std::move(buffer));
     }
 
 private:
@@ -68,81 +46,11 @@ private:
     std::vector<std::string> free_;
 };
 
-std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                                     const PageBudget& budget) {
-    const SiteMap& map = site.Map(p);
-    const model::ProjectModel& model = site.Model(p);
-    // The longest to make come first, so that the pages go on being made meanwhile.
-    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
-                                {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
-    for (const model::SourceFile& file : model.files) {
-        const FilePlace& place = map.File(file.id);
-        for (std::size_t part = 0; part < place.parts.size(); ++part) {
-            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
-                                 AppendSourcePage(out, site, extensions, p, id, part);
-                             }}});
-        }
-        if (!place.designPage.empty()) {
-            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
-        }
-    }
-    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
-    if (SymbolIndexIsSplit(site, p)) {
-        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
-    }
-    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
-        files.push_back(
-            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
-    }
-    for (const auto& extension : extensions) {
-        const std::vector<std::string> data = extension->DataFiles();
-        for (std::size_t n = 0; n < data.size(); ++n) {
-            files.push_back({map.Root() + data[n], {[&site, &extension, p, n](std::string& out) {
-                                 extension->WriteDataFile(site, p, n, out);
-                             }}});
-        }
-    }
-    for (const auto& extension : extensions) {
-        const std::vector<ExtraPage> own = extension->Pages();
-        for (std::size_t k = 0; k < own.size(); ++k) {
-            const std::size_t parts = std::clamp<std::size_t>(extension->PartCount(site, p, k), 1, own[k].mostParts);
-            for (std::size_t part = 0; part < parts; ++part) {
-                const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
-                const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));
-                files.push_back({page, {[&site, &extension, p, k, part, page, title](std::string& out) {
-                                     const PageContext context{site, p, page, part};
-                                     PageHeading heading;
-                                     heading.title = title;
-                                     heading.trail.push_back(title);
-                                     heading.usesTables = true;
-                                     BeginPage(out, context, heading);
-                                     extension->WritePage(context, k, out);
-                                     EndPage(out, context, heading);
-                                 }}});
-            }
-        }
-    }
-    return files;
-}
-
-std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget) {
-    std::vector<SiteFile> files;
-    for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget);
-        files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
-    }
-    if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});
-    for (const Asset& asset : SiteAssets()) {
-        files.push_back({std::string(asset.name), {[bytes = asset.bytes](std::string& out) { out += bytes; }}});
-    }
-    return files;
-}
-
 class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount() : request.workers) {}
+          workers_(request.workers < 1 ? CoreCount() : request.workers), team_(workers_) {}
 
     SiteOutcome Run() {
         std::unique_ptr<OutputGuard> guard;
@@ -163,19 +71,20 @@ public:
             const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
             Report(group.problems);
             for (const model::ProjectModel& project : group.projects) Report(project.problems);
-            Write(Site(group, request_.budget, ExtraPages()));
+            Write(Site(group, request_.budget, ExtraPages(), options.forEach));
         } else {
             const model::ProjectModel project = model::BuildProjectModel(fs_, request_.project, options);
             Report(project.problems);
-            Write(Site(project, request_.budget, ExtraPages()));
+            Write(Site(project, request_.budget, ExtraPages(), options.forEach));
         }
         return std::move(outcome_);
     }
 
 private:
-    model::ForEachIndex ForEach() const {
+    // Nothing to merge: no index waits for those before it.
+    model::ForEachIndex ForEach() {
         return [this](std::size_t count, const std::function<void(std::size_t)>& body) {
-            RunInOrder(workers_, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+            team_.RunInOrder(count, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
         };
     }
 
@@ -200,57 +109,96 @@ private:
         for (auto& extension : extensions_) {
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
-        std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
         MakeDirectories(files);
-        struct Job {
-            std::size_t file;
-            std::size_t piece;
-        };
         std::vector<Job> jobs;
         for (std::size_t f = 0; f < files.size(); ++f) {
-            for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({f, n});
+            for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({&files[f], f, n});
         }
-        std::vector<std::string> made(jobs.size());
-        std::vector<StepLog> failed(jobs.size());  // a log per piece: workers share none
+        std::vector<Done> done(jobs.size());
         Buffers buffers;
-        const auto work = [&](std::size_t k, int) {
-            made[k] = buffers.Take();
-            const SiteFile& file = files[jobs[k].file];
-            failed[k].Run([&] { file.pieces[jobs[k].piece](made[k]); }, [&] { return file.path; });
-        };
-        std::unique_ptr<TextWriter> writer;  // of the file being written
-        bool broken = false;                 // a piece of it could not be made or written
+        PieceWriting pieces;
+        // Nothing waits long for its merge: the pages are on the disk by then.
+        team_.RunInOrder(
+            jobs.size(), jobs.size(), [&](std::size_t k, int) { Make(jobs[k], done[k], buffers); },
+            [&](std::size_t k) {
+                Merge(jobs[k], done[k], pieces);
+                buffers.Give(std::move(done[k].bytes));
+                done[k] = Done{};
+                Status("Writing the site: " + std::to_string(jobs[k].index + 1) + " of " +
+                           std::to_string(files.size()) + " files",
+                       static_cast<int>((k + 1) * 100 / jobs.size()));
+            });
+    }
+
+    struct Job {
+        const SiteFile* file;
+        std::size_t index;  // of the file
+        std::size_t piece;
+    };
+
+    // What making a piece (and writing it, for a file of one piece) leaves for its merge.
+    struct Done {
+        StepLog log;  // a log per piece: workers share none
+        std::string bytes;  // a piece of a file of several, which the merges write in order
+        bool written = false;
+        std::size_t size = 0;  // of a file written whole
+    };
+
+    // The file of several pieces being written by the merges.
+    struct PieceWriting {
+        std::unique_ptr<TextWriter> writer;
+        bool broken = false;  // a piece of it could not be made or written
         std::size_t bytes = 0;
-        const auto merge = [&](std::size_t k) {
-            const SiteFile& file = files[jobs[k].file];
-            const bool first = jobs[k].piece == 0;
-            const bool last = jobs[k].piece + 1 == file.pieces.size();
-            if (first) {
-                broken = false;
-                bytes = 0;
-            }
-            broken = broken || !failed[k].Clean();
-            outcome_.log.Append(failed[k]);
-            if (!broken) {
-                broken = !outcome_.log.Run(
-                    [&] {
-                        if (first) writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
-                        writer->Write(made[k]);
-                        if (last) writer->Close();
-                    },
-                    [&] { return file.path; });
-                bytes += made[k].size();
-            }
-            if (last) {
-                writer.reset();
-                if (!broken) Written(file.path, bytes);
-            }
-            buffers.Give(made[k]);
-            Status("Writing the site: " + std::to_string(jobs[k].file + 1) + " of " + std::to_string(files.size()) +
-                       " files",
-                   static_cast<int>((k + 1) * 100 / jobs.size()));
+    };
+
+    // On a worker.
+    void Make(const Job& job, Done& done, Buffers& buffers) const {
+        const SiteFile& file = *job.file;
+        const auto where = [&] { return file.path; };
+        const Maker& make = file.pieces[job.piece];
+        if (file.pieces.size() > 1) {
+            done.bytes = buffers.Take();
+            done.log.Run([&] { make(done.bytes); }, where);
+            return;
+        }
+        std::string page = buffers.Take();
+        const auto write = [&] {
+            const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+            writer->Write(page);
+            writer->Close();
         };
-        RunInOrder(workers_, jobs.size(), work, merge);
+        done.written = done.log.Run([&] { make(page); }, where) && done.log.Run(write, where);
+        done.size = page.size();
+        buffers.Give(std::move(page));
+    }
+
+    // On the calling thread, in the order of the pieces.
+    void Merge(const Job& job, const Done& done, PieceWriting& pieces) {
+        const SiteFile& file = *job.file;
+        outcome_.log.Append(done.log);
+        if (file.pieces.size() == 1) {
+            if (done.written) Written(file.path, done.size);
+            return;
+        }
+        const bool first = job.piece == 0;
+        const bool last = job.piece + 1 == file.pieces.size();
+        if (first) pieces = PieceWriting{};
+        pieces.broken = pieces.broken || !done.log.Clean();
+        if (!pieces.broken) {
+            pieces.broken = !outcome_.log.Run(
+                [&] {
+                    if (first) pieces.writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+                    pieces.writer->Write(done.bytes);
+                    if (last) pieces.writer->Close();
+                },
+                [&] { return file.path; });
+            pieces.bytes += done.bytes.size();
+        }
+        if (last) {
+            pieces.writer.reset();
+            if (!pieces.broken) Written(file.path, pieces.bytes);
+        }
     }
 
     // Every directory the files go into, parents first.
@@ -279,6 +227,7 @@ private:
     const SiteRequest& request_;
     SiteExtensions extensions_;
     int workers_;
+    WorkerTeam team_;  // for every stage of the run
     SiteOutcome outcome_;
 };
 

@@ -41,7 +41,7 @@ void Entry(std::string& out, const Site& site, std::size_t project, const std::s
     out += "</span></h3>\n";
     if (!continued) {
         out += "<p class=\"definition\"><code>";
-        AppendEscaped(out, model.DefinitionText(item.symbol));
+        out += map.DefinitionHtml(item.symbol);
         out += "</code> <span class=\"count\">" + UsesCount(uses.size()) + "</span></p>\n";
     }
     list.List(out, uses.subspan(item.firstUse, item.endUse - item.firstUse));

@@ -23,9 +23,17 @@ public:
     void List(std::string& out, std::span<const Use> uses);
 
 private:
+    // What the items of uses on one code page share.
+    struct Target {
+        std::string href;   // of the page, from this one
+        std::string place;  // the file's path, and the project of a use in another, escaped
+        bool decoded = false;  // the file's lines are decoded from its code page
+    };
+    const Target& TargetOf(const Use& use, const CodePart& part);
+
     const Site& site_;
     std::string page_;
-    std::unordered_map<std::uint64_t, std::string> pages_;  // by project, file and part: the link to it
+    std::unordered_map<std::uint64_t, Target> targets_;  // by project, file and part
 };
 
 }  // namespace pellorin::site

@@ -1,5 +1,7 @@
 #include "site/XrefJson.h"
 
+#include "site/Html.h"
+#include "site/JsonText.h"
 #include "site/PageNames.h"
 #include "site/Site.h"
 
@@ -9,25 +11,22 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Dumps entries with one serializer of the JSON library (its own, from nlohmann::detail: making
-// one for each of a hundred thousand small entries costs more than the entries), each after a
-// comma but the first of the whole array.
-class EntryWriter {
-public:
-    EntryWriter(std::string& out, bool first)
-        : out_(out), serializer_(nlohmann::detail::output_adapter<char>(out), ' ', Json::error_handler_t::replace),
-          first_(first) {}
-    void Add(const Json& entry) {
-        if (!first_) out_ += ',';
-        first_ = false;
-        serializer_.dump(entry, false, false, 0);
-    }
+// Bytes of an entry, for room made before a piece is written.
+constexpr std::size_t kSymbolBytes = 160;
+constexpr std::size_t kReferenceBytes = 56;
 
-private:
-    std::string& out_;
-    nlohmann::detail::serializer<Json> serializer_;
-    bool first_;
-};
+// {"symbol":S,"file":F,"line":L,"column":C}, as the JSON library writes it.
+void AppendReference(std::string& out, const model::Reference& reference, bool first) {
+    out += first ? "{\"symbol\":" : ",{\"symbol\":";
+    AppendNumber(out, reference.symbol);
+    out += ",\"file\":";
+    AppendNumber(out, reference.file);
+    out += ",\"line\":";
+    AppendNumber(out, reference.line);
+    out += ",\"column\":";
+    AppendNumber(out, reference.column);
+    out += '}';
+}
 
 }  // namespace
 
@@ -95,6 +94,44 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     pieces_.push_back({Part::Tail});
 }
 
+template <class Field>
+void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
+    const SiteMap& map = site_.Map(project_);
+    const model::Symbol& symbol = site_.Model(project_).symbols[id];
+    field("id", id);
+    field("name", map.Utf8(symbol.name));
+    field("kind", std::string_view(model::SymbolKindName(symbol.kind)));
+    field("file", symbol.file);
+    field("line", symbol.line);
+    field("column", symbol.column);
+    field("public", symbol.IsPublic());
+    field("href", map.DefinitionPath(id));
+    if (symbol.handles != model::kNoSymbol) field("handles", symbol.handles);
+}
+
+void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
+    // Without extensions, the entry goes straight into its text.
+    if (extensions_.empty()) {
+        bool first = true;
+        SymbolFields(id, [&](std::string_view key, const auto& value) {
+            out += first ? "{\"" : ",\"";
+            first = false;
+            out += key;
+            out += "\":";
+            AppendJsonValue(out, value);
+        });
+        out += '}';
+        return;
+    }
+    // Field by field: an object made from a list of pairs copies every pair twice over.
+    Json entry(Json::value_t::object);
+    Json::object_t& fields = *entry.get_ptr<Json::object_t*>();
+    fields.reserve(9);
+    SymbolFields(id, [&](std::string_view key, const auto& value) { fields.emplace_back(key, value); });
+    for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
+    AppendJson(out, entry);
+}
+
 // The members of the document before "symbols", or after "references".
 void XrefJson::AppendMembers(std::string& out, const Json& document, bool beforeSymbols) {
     bool before = true;
@@ -112,7 +149,6 @@ void XrefJson::AppendMembers(std::string& out, const Json& document, bool before
 
 void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     const Piece& piece = pieces_[n];
-    const SiteMap& map = site_.Map(project_);
     const model::ProjectModel& model = site_.Model(project_);
     switch (piece.part) {
     case Part::Head:
@@ -121,20 +157,10 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
         out += "\"symbols\":[";
         break;
     case Part::Symbols: {
-        EntryWriter symbols(out, piece.first == 0);
+        out.reserve(out.size() + (piece.end - piece.first) * kSymbolBytes);
         for (auto id = static_cast<model::SymbolId>(piece.first); id < piece.end; ++id) {
-            const model::Symbol& symbol = model.symbols[id];
-            Json entry = {{"id", id},
-                          {"name", map.Utf8(symbol.name)},
-                          {"kind", model::SymbolKindName(symbol.kind)},
-                          {"file", symbol.file},
-                          {"line", symbol.line},
-                          {"column", symbol.column},
-                          {"public", symbol.IsPublic()},
-                          {"href", map.DefinitionPath(id)}};
-            if (symbol.handles != model::kNoSymbol) entry["handles"] = symbol.handles;
-            for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
-            symbols.Add(entry);
+            if (id > 0) out += ',';
+            AppendSymbol(out, id);
         }
         break;
     }
@@ -142,15 +168,14 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     case Part::References: {
         bool first = true;
         for (std::size_t file = 0; file < piece.first && first; ++file) first = model.files[file].references.empty();
-        EntryWriter references(out, first);
-        Json entry = {{"symbol", 0}, {"file", 0}, {"line", 0}, {"column", 0}};
+        // Numbers only, written as the JSON library writes them, without its objects.
+        std::size_t count = 0;
+        for (std::size_t file = piece.first; file < piece.end; ++file) count += model.files[file].references.size();
+        out.reserve(out.size() + count * kReferenceBytes);
         for (std::size_t file = piece.first; file < piece.end; ++file) {
             for (const model::Reference& reference : model.files[file].references) {
-                entry["symbol"] = reference.symbol;
-                entry["file"] = reference.file;
-                entry["line"] = reference.line;
-                entry["column"] = reference.column;
-                references.Add(entry);
+                AppendReference(out, reference, first);
+                first = false;
             }
         }
         break;

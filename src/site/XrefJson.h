@@ -32,6 +32,10 @@ private:
     };
 
     static void AppendMembers(std::string& out, const nlohmann::ordered_json& document, bool beforeSymbols);
+    // Each field of the symbol's entry, named, to `field`.
+    template <class Field>
+    void SymbolFields(model::SymbolId id, Field&& field) const;
+    void AppendSymbol(std::string& out, model::SymbolId id) const;
 
     const Site& site_;
     const SiteExtensions& extensions_;

@@ -105,7 +105,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Utf8Validity,
                                            Utf8Case{"Overlong", "\xC0\xAF", false},
                                            Utf8Case{"Surrogate", "\xED\xA0\x80", false},
                                            Utf8Case{"Truncated", "\xE6\x96", false},
-                                           Utf8Case{"ShiftJis", kShiftJis, false}),
+                                           Utf8Case{"ShiftJis", kShiftJis, false},
+                                           Utf8Case{"TwoBytesAfterLongAscii", "Caption = \"caf\xC3\xA9 au lait\"", true},
+                                           Utf8Case{"Windows1252AfterLongAscii", "Caption = \"caf\xE9 au lait\"", false},
+                                           Utf8Case{"TruncatedAfterLongAscii", "Caption = \"\xE6\x96", false}),
                          [](const ::testing::TestParamInfo<Utf8Case>& info) { return std::string(info.param.name); });
 
 struct DetectionCase {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Keywords.h"
 #include "model/Lexer.h"
 
 namespace pellorin::model {
@@ -34,9 +35,12 @@ std::string Lexed(const std::vector<std::string>& lines, ByteGrouping grouping =
         std::vector<Token> tokens;
         LexLine(line, grouping, state, tokens);
         for (const Token& token : tokens) {
+            const std::string text = line.substr(token.begin, token.length);
+            // A keyword carries its word's number, which the code that reads statements compares.
+            EXPECT_EQ(token.word, token.kind == TokenKind::Keyword ? NumberOfWord(text) : 0) << text;
             out += out.empty() || out.back() == '|' ? "" : " ";
             if (out.back() == '|') out += " ";
-            out += std::string(Short(token.kind)) + ":" + line.substr(token.begin, token.length);
+            out += std::string(Short(token.kind)) + ":" + text;
         }
     }
     return out;

@@ -240,6 +240,31 @@ TEST_F(SitePages, OtherModulesAddPagesAndSections) {
     EXPECT_EQ(testing::BrokenLinks(files), "");
 }
 
+// The JSON files are written without the JSON library's objects, as it would write them, with
+// extensions' fields or without.
+TEST_F(SitePages, JsonFilesAreTheTextTheJsonLibraryWrites) {
+    const auto rewritten = [](const std::string& text) {
+        return nlohmann::ordered_json::parse(text).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    };
+    const std::string prefix = "PellorinSearch.add(document.currentScript, ";
+    const std::string suffix = ");\n";
+    const Files plain = Write();
+    SiteExtensions extensions;
+    extensions.push_back(std::make_unique<Annotations>());
+    const Files annotated = Write({}, std::move(extensions));
+    for (const Files* files : {&plain, &annotated}) {
+        const std::string& xref = files->at("xref.json");
+        EXPECT_EQ(xref, rewritten(xref) + "\n");
+        const std::string& search = files->at("search-index.js");
+        ASSERT_TRUE(search.starts_with(prefix) && search.ends_with(suffix));
+        const std::string index = search.substr(prefix.size(), search.size() - prefix.size() - suffix.size());
+        EXPECT_EQ(index, rewritten(index));
+    }
+    nlohmann::ordered_json symbols = nlohmann::ordered_json::parse(annotated.at("xref.json"))["symbols"];
+    for (auto& symbol : symbols) symbol.erase("note");
+    EXPECT_EQ(symbols, nlohmann::ordered_json::parse(plain.at("xref.json"))["symbols"]);
+}
+
 TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndTheRestWritten) {
     fs.Fail(FileOperation::Close, kOut + "/Common/Util.bas.html", 1, ErrorCode::DiskFull);
     const Files files = Write();

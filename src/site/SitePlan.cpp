@@ -1,0 +1,101 @@
+#include "site/SitePlan.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "site/Assets.h"
+#include "site/FormPage.h"
+#include "site/IndexPage.h"
+#include "site/PageFrame.h"
+#include "site/SearchIndex.h"
+#include "site/SourcePage.h"
+#include "site/SymbolIndex.h"
+#include "site/XrefJson.h"
+
+namespace pellorin::site {
+
+namespace {
+
+std::vector<Maker> XrefPieces(const Site& site, const SiteExtensions& extensions, std::size_t p,
+                              const PageBudget& budget) {
+    const auto xref = std::make_shared<const XrefJson>(site, extensions, p, budget.xrefEntries);
+    std::vector<Maker> pieces;
+    for (std::size_t n = 0; n < xref->PieceCount(); ++n) {
+        pieces.push_back([xref, n](std::string& out) { xref->AppendPiece(out, n); });
+    }
+    return pieces;
+}
+
+std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
+                                     const PageBudget& budget) {
+    const SiteMap& map = site.Map(p);
+    const model::ProjectModel& model = site.Model(p);
+    // The longest to make come first, so that the pages go on being made meanwhile.
+    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
+                                {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
+    for (const model::SourceFile& file : model.files) {
+        const FilePlace& place = map.File(file.id);
+        for (std::size_t part = 0; part < place.parts.size(); ++part) {
+            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
+                                 AppendSourcePage(out, site, extensions, p, id, part);
+                             }}});
+        }
+        if (!place.designPage.empty()) {
+            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
+        }
+    }
+    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
+    if (SymbolIndexIsSplit(site, p)) {
+        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
+    }
+    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
+        files.push_back(
+            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
+    }
+    for (const auto& extension : extensions) {
+        const std::vector<std::string> data = extension->DataFiles();
+        for (std::size_t n = 0; n < data.size(); ++n) {
+            files.push_back({map.Root() + data[n], {[&site, &extension, p, n](std::string& out) {
+                                 extension->WriteDataFile(site, p, n, out);
+                             }}});
+        }
+    }
+    for (const auto& extension : extensions) {
+        const std::vector<ExtraPage> own = extension->Pages();
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            const std::size_t parts = std::clamp<std::size_t>(extension->PartCount(site, p, k), 1, own[k].mostParts);
+            for (std::size_t part = 0; part < parts; ++part) {
+                const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
+                const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));
+                files.push_back({page, {[&site, &extension, p, k, part, page, title](std::string& out) {
+                                     const PageContext context{site, p, page, part};
+                                     PageHeading heading;
+                                     heading.title = title;
+                                     heading.trail.push_back(title);
+                                     heading.usesTables = true;
+                                     BeginPage(out, context, heading);
+                                     extension->WritePage(context, k, out);
+                                     EndPage(out, context, heading);
+                                 }}});
+            }
+        }
+    }
+    return files;
+}
+
+}  // namespace
+
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget) {
+    std::vector<SiteFile> files;
+    for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
+        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget);
+        files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+    }
+    if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});
+    for (const Asset& asset : SiteAssets()) {
+        files.push_back({std::string(asset.name), {[bytes = asset.bytes](std::string& out) { out += bytes; }}});
+    }
+    return files;
+}
+
+}  // namespace pellorin::site

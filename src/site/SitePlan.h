@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "site/Site.h"
+#include "site/SiteExtension.h"
+#include "site/SiteMap.h"
+
+namespace pellorin::site {
+
+// Appends a file's bytes, or a piece of them.
+using Maker = std::function<void(std::string&)>;
+
+// One file of the site: where it goes and how it is made, in pieces that can be made side by side
+// and are written one after the other.
+struct SiteFile {
+    std::string path;  // relative to the output directory
+    std::vector<Maker> pieces;
+};
+
+// Every file of the site: the pages of each project, the search index, xref.json, a group's
+// index and the shared style sheet and scripts. The makers read `site` and `extensions`, which
+// must outlive them.
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget);
+
+}  // namespace pellorin::site

@@ -27,10 +27,16 @@ public:
     // What `caller` calls, by callee id; whom `callee` is called by, by caller id.
     std::vector<const CallEdge*> Callees(model::SymbolId caller) const { return Collect(calleeEdges_, caller); }
     std::vector<const CallEdge*> Callers(model::SymbolId callee) const { return Collect(callerEdges_, callee); }
+    // Whether `symbol` calls anything, or is called: without making the lists.
+    bool HasCallees(model::SymbolId symbol) const { return Has(calleeEdges_, symbol); }
+    bool HasCallers(model::SymbolId symbol) const { return Has(callerEdges_, symbol); }
     const std::vector<CallEdge>& Edges() const { return edges_; }  // by caller, then callee
 
 private:
     std::vector<const CallEdge*> Collect(const Buckets& buckets, model::SymbolId symbol) const;
+    static bool Has(const Buckets& buckets, model::SymbolId symbol) {
+        return symbol < buckets.KeyCount() && !buckets.Of(symbol).empty();
+    }
 
     std::vector<CallEdge> edges_;
     Buckets calleeEdges_;  // edges by caller

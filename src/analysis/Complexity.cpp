@@ -1,9 +1,7 @@
 #include "analysis/Complexity.h"
 
 #include <algorithm>
-#include <string_view>
 
-#include "model/Names.h"
 #include "model/Statement.h"
 
 namespace pellorin::analysis {
@@ -12,18 +10,14 @@ namespace {
 
 using model::Statement;
 
-bool Word(const Statement& s, std::size_t n, std::string_view word) {
-    const model::TokenKind kind = s.KindAt(n);
-    return (kind == model::TokenKind::Keyword || kind == model::TokenKind::Identifier) &&
-           model::EqualsIgnoringAsciiCase(s.TextAt(n), word);
-}
+bool Word(const Statement& s, std::size_t n, model::Keyword word) { return s.IsKeyword(n, word); }
 
 // Where a statement starts: its first token, or what follows Then or Else in a single-line If.
 bool StartsStatement(const Statement& s, std::size_t n) {
     return n == 0 || Word(s, n - 1, "then") || Word(s, n - 1, "else");
 }
 
-std::size_t Find(const Statement& s, std::size_t from, std::string_view word) {
+std::size_t Find(const Statement& s, std::size_t from, model::Keyword word) {
     while (from < s.size() && !Word(s, from, word)) ++from;
     return from;
 }

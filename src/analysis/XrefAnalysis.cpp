@@ -46,25 +46,22 @@ void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, 
     }
 }
 
-template <class Json>
-Json FormGraphJson(const ProjectAnalysis& analysis) {
-    Json edges = Json::array();
+void AppendFormGraphJson(std::string& out, const ProjectAnalysis& analysis) {
+    out += '[';
     for (const FormEdge& edge : analysis.formGraph.edges) {
-        edges.push_back({{"from", edge.from},
-                         {"to", edge.to},
-                         {"kind", FormUseName(edge.use)},
-                         {"file", edge.site.file},
-                         {"line", edge.site.line}});
+        if (&edge != &analysis.formGraph.edges.front()) out += ',';
+        // Numbers and fixed names only: nothing to escape.
+        out += "{\"from\":" + std::to_string(edge.from) + ",\"to\":" + std::to_string(edge.to) + ",\"kind\":\"" +
+               FormUseName(edge.use) + "\",\"file\":" + std::to_string(edge.site.file) +
+               ",\"line\":" + std::to_string(edge.site.line) + "}";
     }
-    return edges;
+    out += ']';
 }
 
 template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::json&);
 template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::ordered_json&);
 template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::json&);
 template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::ordered_json&);
-template nlohmann::json FormGraphJson<nlohmann::json>(const ProjectAnalysis&);
-template nlohmann::ordered_json FormGraphJson<nlohmann::ordered_json>(const ProjectAnalysis&);
 
 void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref) {
     const model::ProjectModel& model = *analysis.model;
@@ -74,7 +71,9 @@ void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref) {
     nlohmann::json& symbols = xref["symbols"];
     const std::vector<std::size_t> symbolPlaces = PlacesById(symbols, model.symbols.size());
     for (model::SymbolId n = 0; n < model.symbols.size(); ++n) AddSymbolAnalysis(analysis, n, symbols[symbolPlaces[n]]);
-    xref["formGraph"] = FormGraphJson<nlohmann::json>(analysis);
+    std::string formGraph;
+    AppendFormGraphJson(formGraph, analysis);
+    xref["formGraph"] = nlohmann::json::parse(formGraph);
 }
 
 }  // namespace pellorin::analysis

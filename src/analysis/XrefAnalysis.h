@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 #include "analysis/ProjectAnalysis.h"
@@ -21,8 +23,8 @@ template <class Json>
 void AddFileAnalysis(const ProjectAnalysis& analysis, model::FileId file, Json& entry);
 template <class Json>
 void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, Json& entry);
-// The "formGraph" array.
-template <class Json>
-Json FormGraphJson(const ProjectAnalysis& analysis);
+// The "formGraph" array as JSON text, fields in the order above: a big project's graph has tens of
+// thousands of edges, which the library's objects would take long to make.
+void AppendFormGraphJson(std::string& out, const ProjectAnalysis& analysis);
 
 }  // namespace pellorin::analysis

@@ -24,6 +24,7 @@ public:
         if (projects_.size() <= project) projects_.resize(project + 1);
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
+        own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
         own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
     }
@@ -45,7 +46,7 @@ public:
     std::vector<std::string> DataFiles() const override { return {kCallsData}; }
 
     void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::string& bytes) const override {
-        AppendCallsData(bytes, site.Map(project), site.Model(project), projects_[project].analysis);
+        AppendCallsData(bytes, site.Map(project), site.Model(project), projects_[project].analysis, projects_[project].names);
     }
 
     void CodePageScripts(const Site& site, std::size_t project, std::vector<std::string>& scripts) const override {
@@ -67,8 +68,9 @@ public:
         projects_[page.project].deadCode.AppendCounts(html, view);
     }
 
-    void AddToXref(const Site&, std::size_t project, nlohmann::ordered_json& xref) const override {
-        xref["formGraph"] = analysis::FormGraphJson<nlohmann::ordered_json>(projects_[project].analysis);
+    void AppendToXref(const Site&, std::size_t project, std::string& members) const override {
+        members += ",\"formGraph\":";
+        analysis::AppendFormGraphJson(members, projects_[project].analysis);
     }
 
     void AddToXrefFile(const Site&, std::size_t project, model::FileId file, nlohmann::ordered_json& entry) const override {
@@ -82,7 +84,8 @@ public:
 
 private:
     AnalysisView View(const PageContext& page) const {
-        return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis};
+        return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis,
+                projects_[page.project].names};
     }
 
     // A project whose list runs past this many pages has its last page take the rest.
@@ -90,6 +93,7 @@ private:
 
     struct Project {
         analysis::ProjectAnalysis analysis;
+        std::vector<std::string> names;  // QualifiedNames
         DeadCodePage deadCode;
         MetricsPage metrics;
     };

@@ -9,11 +9,18 @@ std::string AnalysisView::PageHref(std::string_view file) const {
     return RelativeHref(page.page, map.Root() + std::string(file));
 }
 
-std::string QualifiedName(const SiteMap& map, const model::ProjectModel& model, model::SymbolId symbol) {
-    const model::Symbol& own = model.symbols[symbol];
-    const model::SourceFile& file = model.files[own.file];
-    if (symbol == file.symbol) return map.Utf8(own.name);
-    return map.Utf8(file.vbName) + "." + map.Utf8(own.name);
+std::vector<std::string> QualifiedNames(const SiteMap& map, const model::ProjectModel& model,
+                                        const model::ForEachIndex& forEach) {
+    std::vector<std::string> names(model.symbols.size());
+    forEach(model.files.size(), [&](std::size_t n) {
+        const model::SourceFile& file = model.files[n];
+        const std::string prefix = map.Utf8(file.vbName) + ".";
+        names[file.symbol] = map.Utf8(model.symbols[file.symbol].name);
+        for (model::SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+            if (id != file.symbol) names[id] = prefix + map.Utf8(model.symbols[id].name);
+        }
+    });
+    return names;
 }
 
 std::string AnalysisView::SiteLabel(const analysis::UseSite& site) const {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "analysis/ProjectAnalysis.h"
 #include "site/SiteExtension.h"
@@ -17,8 +18,10 @@ inline constexpr const char* kCallsData = "calls.js";
 // The script that unfolds call trees, one for the whole site (among its assets).
 inline constexpr const char* kCallTreeScript = "calltree.js";
 
-// "Util.Total": a symbol with the VB name of its file, in UTF-8; a file's own symbol alone.
-std::string QualifiedName(const SiteMap& map, const model::ProjectModel& model, model::SymbolId symbol);
+// "Util.Total": each symbol with the VB name of its file, in UTF-8, a file's own symbol alone; by
+// symbol id. Made once, as lists name the same procedures over and over.
+std::vector<std::string> QualifiedNames(const SiteMap& map, const model::ProjectModel& model,
+                                        const model::ForEachIndex& forEach);
 
 // What a page showing the analysis of its project reads, and the links it makes from where it stands.
 struct AnalysisView {
@@ -26,10 +29,11 @@ struct AnalysisView {
     const SiteMap& map;
     const model::ProjectModel& model;
     const analysis::ProjectAnalysis& analysis;
+    const std::vector<std::string>& names;  // QualifiedNames of the project
 
     // A link to one of the project's pages, named relative to its directory.
     std::string PageHref(std::string_view file) const;
-    std::string QualifiedName(model::SymbolId symbol) const { return site::QualifiedName(map, model, symbol); }
+    const std::string& QualifiedName(model::SymbolId symbol) const { return names[symbol]; }
     // "Util.bas:12": the file's name and the line, in UTF-8.
     std::string SiteLabel(const analysis::UseSite& site) const;
     std::string SiteHref(const analysis::UseSite& site) const;

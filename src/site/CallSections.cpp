@@ -1,5 +1,7 @@
 #include "site/CallSections.h"
 
+#include <algorithm>
+
 #include "site/Html.h"
 
 namespace pellorin::site {
@@ -14,6 +16,10 @@ enum class CallDirection { Callers, Callees };
 
 std::string Times(std::size_t count) { return count == 1 ? std::string() : " \u00d7" + Number(count); }
 
+// Beyond this many, the list names how many more there are and leads to every use: a procedure
+// that half the project calls would otherwise stand below a screenful of links.
+constexpr std::size_t kMostCallersListed = 20;
+
 void Callers(std::string& out, const AnalysisView& view, SymbolId procedure) {
     const std::vector<const CallEdge*> edges = view.analysis.calls.Callers(procedure);
     out += "<p class=\"callers\"><b>Called by</b> ";
@@ -21,10 +27,15 @@ void Callers(std::string& out, const AnalysisView& view, SymbolId procedure) {
         const bool event = view.model.symbols[procedure].handles != model::kNoSymbol;
         out += event ? "<span class=\"aside\">the runtime, as an event</span>" : "<span class=\"aside\">no procedure</span>";
     }
-    for (const CallEdge* edge : edges) {
-        if (edge != edges.front()) out += ", ";
-        view.AppendSiteLink(out, edge->sites.front(), view.QualifiedName(edge->caller), " class=\"caller\"");
-        out += Times(edge->sites.size());
+    const std::size_t listed = std::min(edges.size(), kMostCallersListed);
+    for (std::size_t n = 0; n < listed; ++n) {
+        if (n > 0) out += ", ";
+        view.AppendSiteLink(out, edges[n]->sites.front(), view.QualifiedName(edges[n]->caller), " class=\"caller\"");
+        out += Times(edges[n]->sites.size());
+    }
+    if (listed < edges.size()) {
+        out += " and " + Number(edges.size() - listed) + " more: ";
+        AppendLink(out, view.map.UsesHref(view.page.page, procedure), "every use");
     }
     out += "</p>\n";
 }
@@ -37,7 +48,7 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
         if (edge != edges.front()) out += ", ";
         view.AppendDefinitionLink(out, edge->callee, false);
         out += ' ';
-        view.AppendSiteLink(out, edge->sites.front(), ":" + Number(edge->sites.front().line), " class=\"at\"");
+        AppendLink(out, view.SiteHref(edge->sites.front()), ":" + Number(edge->sites.front().line), " class=\"at\"");
         out += Times(edge->sites.size());
     }
     out += "</p>\n";
@@ -70,10 +81,7 @@ void Figures(std::string& out, const AnalysisView& view, SymbolId procedure) {
 bool GoesDeeper(const AnalysisView& view, SymbolId procedure, CallDirection direction) {
     const analysis::CallGraph& calls = view.analysis.calls;
     for (const CallEdge* edge : direction == CallDirection::Callers ? calls.Callers(procedure) : calls.Callees(procedure)) {
-        if (direction == CallDirection::Callers ? !calls.Callers(edge->caller).empty()
-                                                : !calls.Callees(edge->callee).empty()) {
-            return true;
-        }
+        if (direction == CallDirection::Callers ? calls.HasCallers(edge->caller) : calls.HasCallees(edge->callee)) return true;
     }
     return false;
 }

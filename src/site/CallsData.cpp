@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "site/AnalysisView.h"
 #include "site/Href.h"
 
 namespace pellorin::site {
@@ -17,8 +16,8 @@ namespace {
 class CallsData {
 public:
     CallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
-              const analysis::ProjectAnalysis& analysis)
-        : out_(out), map_(map), model_(model), analysis_(analysis) {}
+              const analysis::ProjectAnalysis& analysis, const std::vector<std::string>& names)
+        : out_(out), map_(map), model_(model), analysis_(analysis), names_(names) {}
 
     void Write() {
         out_ += "{\"files\":[";
@@ -64,7 +63,7 @@ private:
 
     void Procedure(model::SymbolId symbol) {
         out_ += '"' + std::to_string(symbol) + "\":[";
-        String(QualifiedName(map_, model_, symbol));
+        String(names_[symbol]);
         out_ += ',' + std::to_string(Page(map_.DefinitionPage(symbol))) + ',';
         String(map_.DefinitionFragment(symbol));
         out_ += ',';
@@ -89,6 +88,7 @@ private:
     const SiteMap& map_;
     const model::ProjectModel& model_;
     const analysis::ProjectAnalysis& analysis_;
+    const std::vector<std::string>& names_;
     std::vector<std::string> pages_;
     std::unordered_map<std::string, std::size_t> pageIds_;
 };
@@ -96,9 +96,9 @@ private:
 }  // namespace
 
 void AppendCallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
-                     const analysis::ProjectAnalysis& analysis) {
+                     const analysis::ProjectAnalysis& analysis, const std::vector<std::string>& names) {
     out += "window.pellorinCalls = ";
-    CallsData(out, map, model, analysis).Write();
+    CallsData(out, map, model, analysis, names).Write();
     out += ";\n";
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "analysis/ProjectAnalysis.h"
 #include "site/SiteMap.h"
@@ -16,6 +17,6 @@ namespace pellorin::site {
 //    "pages": [path, ...]}
 // where callees and callers are [[id, file, line, uses], ...], the line that of the edge's first use.
 void AppendCallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
-                     const analysis::ProjectAnalysis& analysis);
+                     const analysis::ProjectAnalysis& analysis, const std::vector<std::string>& names);
 
 }  // namespace pellorin::site

@@ -68,9 +68,10 @@ public:
     virtual void FileSections(const PageContext& /*page*/, model::FileId /*file*/, std::string& /*html*/) const {}
     // Sections of the project's index page, after its counts.
     virtual void IndexSections(const PageContext& /*page*/, std::string& /*html*/) const {}
-    // Fields added to the project's xref.json: to the whole document (after "references"), to the
-    // entry of each file, to the entry of each symbol.
-    virtual void AddToXref(const Site& /*site*/, std::size_t /*project*/, nlohmann::ordered_json& /*xref*/) const {}
+    // Fields added to the project's xref.json: members of the whole document, after the others,
+    // as JSON text (",\"name\":value" each, the leading comma included); fields of the entry of each
+    // file and of each symbol.
+    virtual void AppendToXref(const Site& /*site*/, std::size_t /*project*/, std::string& /*members*/) const {}
     virtual void AddToXrefFile(const Site& /*site*/, std::size_t /*project*/, model::FileId /*file*/,
                                nlohmann::ordered_json& /*entry*/) const {}
     virtual void AddToXrefSymbol(const Site& /*site*/, std::size_t /*project*/, model::SymbolId /*symbol*/,

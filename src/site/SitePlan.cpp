@@ -33,25 +33,6 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
     // The longest to make come first, so that the pages go on being made meanwhile.
     std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
                                 {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
-    for (const model::SourceFile& file : model.files) {
-        const FilePlace& place = map.File(file.id);
-        for (std::size_t part = 0; part < place.parts.size(); ++part) {
-            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
-                                 AppendSourcePage(out, site, extensions, p, id, part);
-                             }}});
-        }
-        if (!place.designPage.empty()) {
-            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
-        }
-    }
-    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
-    if (SymbolIndexIsSplit(site, p)) {
-        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
-    }
-    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
-        files.push_back(
-            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
-    }
     for (const auto& extension : extensions) {
         const std::vector<std::string> data = extension->DataFiles();
         for (std::size_t n = 0; n < data.size(); ++n) {
@@ -79,6 +60,25 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                                  }}});
             }
         }
+    }
+    for (const model::SourceFile& file : model.files) {
+        const FilePlace& place = map.File(file.id);
+        for (std::size_t part = 0; part < place.parts.size(); ++part) {
+            files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
+                                 AppendSourcePage(out, site, extensions, p, id, part);
+                             }}});
+        }
+        if (!place.designPage.empty()) {
+            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
+        }
+    }
+    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
+    if (SymbolIndexIsSplit(site, p)) {
+        files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
+    }
+    for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
+        files.push_back(
+            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
     }
     return files;
 }

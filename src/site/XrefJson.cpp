@@ -71,7 +71,6 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
         }
         document["crossReferences"] = std::move(cross);
     }
-    for (const auto& extension : extensions) extension->AddToXref(site, project, document);
     // Kept as text: a document of a big project is many times bigger as a tree than as text.
     AppendMembers(head_, document, true);
     AppendMembers(tail_, document, false);
@@ -183,6 +182,7 @@ void XrefJson::AppendPiece(std::string& out, std::size_t n) const {
     case Part::Tail:
         out += ']';
         out += tail_;
+        for (const auto& extension : extensions_) extension->AppendToXref(site_, project_, out);
         out += "}\n";
         break;
     }

@@ -208,7 +208,7 @@ public:
         html += "<p class=\"note\">about " + std::to_string(procedure) + " of " + std::to_string(procedures_) + "</p>";
     }
     void IndexSections(const PageContext&, std::string& html) const override { html += "<section id=\"totals\"></section>"; }
-    void AddToXref(const Site&, std::size_t, nlohmann::ordered_json& xref) const override { xref["notes"] = true; }
+    void AppendToXref(const Site&, std::size_t, std::string& members) const override { members += ",\"notes\":true"; }
     void AddToXrefFile(const Site&, std::size_t, model::FileId file, nlohmann::ordered_json& entry) const override {
         entry["note"] = file;
     }

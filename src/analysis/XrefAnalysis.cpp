@@ -37,12 +37,14 @@ void AddFileAnalysis(const ProjectAnalysis& analysis, model::FileId file, Json& 
                         {"procedures", metrics.procedures.size()}};
 }
 
-template <class Json>
-void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, Json& entry) {
-    entry["liveness"] = LivenessName(analysis.liveness[symbol]);
+void AppendSymbolAnalysisJson(std::string& out, const ProjectAnalysis& analysis, model::SymbolId symbol) {
+    // Numbers and fixed names only: nothing to escape.
+    out += ",\"liveness\":\"";
+    out += LivenessName(analysis.liveness[symbol]);
+    out += '"';
     if (HasBody(analysis.model->symbols[symbol].kind)) {
-        entry["complexity"] = analysis.metrics.bySymbol[symbol].complexity;
-        entry["nesting"] = analysis.metrics.bySymbol[symbol].nesting;
+        out += ",\"complexity\":" + std::to_string(analysis.metrics.bySymbol[symbol].complexity) +
+               ",\"nesting\":" + std::to_string(analysis.metrics.bySymbol[symbol].nesting);
     }
 }
 
@@ -60,8 +62,6 @@ void AppendFormGraphJson(std::string& out, const ProjectAnalysis& analysis) {
 
 template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::json&);
 template void AddFileAnalysis(const ProjectAnalysis&, model::FileId, nlohmann::ordered_json&);
-template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::json&);
-template void AddSymbolAnalysis(const ProjectAnalysis&, model::SymbolId, nlohmann::ordered_json&);
 
 void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref) {
     const model::ProjectModel& model = *analysis.model;
@@ -70,7 +70,11 @@ void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref) {
     for (model::FileId n = 0; n < model.files.size(); ++n) AddFileAnalysis(analysis, n, files[filePlaces[n]]);
     nlohmann::json& symbols = xref["symbols"];
     const std::vector<std::size_t> symbolPlaces = PlacesById(symbols, model.symbols.size());
-    for (model::SymbolId n = 0; n < model.symbols.size(); ++n) AddSymbolAnalysis(analysis, n, symbols[symbolPlaces[n]]);
+    for (model::SymbolId n = 0; n < model.symbols.size(); ++n) {
+        std::string fields;
+        AppendSymbolAnalysisJson(fields, analysis, n);
+        symbols[symbolPlaces[n]].update(nlohmann::json::parse("{" + fields.substr(1) + "}"));
+    }
     std::string formGraph;
     AppendFormGraphJson(formGraph, analysis);
     xref["formGraph"] = nlohmann::json::parse(formGraph);

@@ -21,8 +21,8 @@ void AddAnalysis(const ProjectAnalysis& analysis, nlohmann::json& xref);
 // nlohmann::ordered_json.
 template <class Json>
 void AddFileAnalysis(const ProjectAnalysis& analysis, model::FileId file, Json& entry);
-template <class Json>
-void AddSymbolAnalysis(const ProjectAnalysis& analysis, model::SymbolId symbol, Json& entry);
+// A symbol's fields as JSON text, each with its leading comma: ,"liveness":"dead","complexity":1 ...
+void AppendSymbolAnalysisJson(std::string& out, const ProjectAnalysis& analysis, model::SymbolId symbol);
 // The "formGraph" array as JSON text, fields in the order above: a big project's graph has tens of
 // thousands of edges, which the library's objects would take long to make.
 void AppendFormGraphJson(std::string& out, const ProjectAnalysis& analysis);

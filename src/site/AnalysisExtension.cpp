@@ -77,9 +77,8 @@ public:
         analysis::AddFileAnalysis(projects_[project].analysis, file, entry);
     }
 
-    void AddToXrefSymbol(const Site&, std::size_t project, model::SymbolId symbol,
-                         nlohmann::ordered_json& entry) const override {
-        analysis::AddSymbolAnalysis(projects_[project].analysis, symbol, entry);
+    void AppendToXrefSymbol(const Site&, std::size_t project, model::SymbolId symbol, std::string& fields) const override {
+        analysis::AppendSymbolAnalysisJson(fields, projects_[project].analysis, symbol);
     }
 
 private:

@@ -68,14 +68,15 @@ public:
     virtual void FileSections(const PageContext& /*page*/, model::FileId /*file*/, std::string& /*html*/) const {}
     // Sections of the project's index page, after its counts.
     virtual void IndexSections(const PageContext& /*page*/, std::string& /*html*/) const {}
-    // Fields added to the project's xref.json: members of the whole document, after the others,
-    // as JSON text (",\"name\":value" each, the leading comma included); fields of the entry of each
-    // file and of each symbol.
+    // Fields added to the project's xref.json: members of the whole document after the others,
+    // fields of each file's entry, and fields of each symbol's entry after its own. The document's
+    // and the symbols' are JSON text (",\"name\":value" each, the leading comma included): a big
+    // project has hundreds of thousands of symbols.
     virtual void AppendToXref(const Site& /*site*/, std::size_t /*project*/, std::string& /*members*/) const {}
     virtual void AddToXrefFile(const Site& /*site*/, std::size_t /*project*/, model::FileId /*file*/,
                                nlohmann::ordered_json& /*entry*/) const {}
-    virtual void AddToXrefSymbol(const Site& /*site*/, std::size_t /*project*/, model::SymbolId /*symbol*/,
-                                 nlohmann::ordered_json& /*entry*/) const {}
+    virtual void AppendToXrefSymbol(const Site& /*site*/, std::size_t /*project*/, model::SymbolId /*symbol*/,
+                                    std::string& /*fields*/) const {}
 };
 
 using SiteExtensions = std::vector<std::unique_ptr<SiteExtension>>;

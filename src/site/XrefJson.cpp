@@ -109,26 +109,16 @@ void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
 }
 
 void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
-    // Without extensions, the entry goes straight into its text.
-    if (extensions_.empty()) {
-        bool first = true;
-        SymbolFields(id, [&](std::string_view key, const auto& value) {
-            out += first ? "{\"" : ",\"";
-            first = false;
-            out += key;
-            out += "\":";
-            AppendJsonValue(out, value);
-        });
-        out += '}';
-        return;
-    }
-    // Field by field: an object made from a list of pairs copies every pair twice over.
-    Json entry(Json::value_t::object);
-    Json::object_t& fields = *entry.get_ptr<Json::object_t*>();
-    fields.reserve(9);
-    SymbolFields(id, [&](std::string_view key, const auto& value) { fields.emplace_back(key, value); });
-    for (const auto& extension : extensions_) extension->AddToXrefSymbol(site_, project_, id, entry);
-    AppendJson(out, entry);
+    bool first = true;
+    SymbolFields(id, [&](std::string_view key, const auto& value) {
+        out += first ? "{\"" : ",\"";
+        first = false;
+        out += key;
+        out += "\":";
+        AppendJsonValue(out, value);
+    });
+    for (const auto& extension : extensions_) extension->AppendToXrefSymbol(site_, project_, id, out);
+    out += '}';
 }
 
 // The members of the document before "symbols", or after "references".

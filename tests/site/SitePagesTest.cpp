@@ -212,8 +212,8 @@ public:
     void AddToXrefFile(const Site&, std::size_t, model::FileId file, nlohmann::ordered_json& entry) const override {
         entry["note"] = file;
     }
-    void AddToXrefSymbol(const Site&, std::size_t, model::SymbolId symbol, nlohmann::ordered_json& entry) const override {
-        entry["note"] = symbol * 2;
+    void AppendToXrefSymbol(const Site&, std::size_t, model::SymbolId symbol, std::string& fields) const override {
+        fields += ",\"note\":" + std::to_string(symbol * 2);
     }
 
 private:

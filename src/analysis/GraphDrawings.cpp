@@ -125,8 +125,11 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
             if (strongest == nullptr) strongest = pair.first[n];
             uses += std::string(uses.empty() ? "" : ", ") + FormUseName(use) + " (" + std::to_string(pair.counts[n]) + ")";
         }
-        drawing.edges.push_back({nodes.Of(pair.from), nodes.Of(pair.to), SiteHref(links, strongest->site),
-                                 FileName(model, pair.from) + " to " + FileName(model, pair.to) + ": " + uses,
+        // The nodes' labels are the files' names, decoded once.
+        const std::size_t from = nodes.Of(pair.from);
+        const std::size_t to = nodes.Of(pair.to);
+        drawing.edges.push_back({from, to, SiteHref(links, strongest->site),
+                                 drawing.nodes[from].label + " to " + drawing.nodes[to].label + ": " + uses,
                                  LookOf(strongest->use)});
     }
     return drawing;
@@ -139,8 +142,10 @@ Drawing DependencyDrawing(const model::ProjectModel& model, const std::vector<Fi
     FileNodes nodes(model, links, drawing);
     for (const model::SourceFile& file : model.files) nodes.Of(file.id);
     for (const FileUse& use : uses) {
-        drawing.edges.push_back({nodes.Of(use.from), nodes.Of(use.to), SiteHref(links, use.first),
-                                 FileName(model, use.from) + " uses " + FileName(model, use.to) + " (" + Uses(use.uses) + ")",
+        const std::size_t from = nodes.Of(use.from);
+        const std::size_t to = nodes.Of(use.to);
+        drawing.edges.push_back({from, to, SiteHref(links, use.first),
+                                 drawing.nodes[from].label + " uses " + drawing.nodes[to].label + " (" + Uses(use.uses) + ")",
                                  EdgeLook::Dependency});
     }
     return drawing;

@@ -38,7 +38,18 @@ void AnalysisView::AppendDefinitionLink(std::string& out, model::SymbolId symbol
 
 void AnalysisView::AppendSiteLink(std::string& out, const analysis::UseSite& site, std::string_view text,
                                   std::string_view attributes) const {
-    AppendLink(out, SiteHref(site), text, " title=\"" + Escaped(SiteLabel(site)) + "\"" + std::string(attributes));
+    // Made in place: callers' lists and tables hold thousands of these.
+    out += "<a href=\"";
+    out += SiteHref(site);
+    out += "\" title=\"";
+    AppendEscaped(out, map.File(site.file).name);
+    out += ':';
+    AppendNumber(out, site.line);
+    out += '"';
+    out += attributes;
+    out += '>';
+    AppendEscaped(out, text);
+    out += "</a>";
 }
 
 void AnalysisView::AppendFileLink(std::string& out, model::FileId file) const {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "site/Href.h"
+#include "site/Html.h"
 
 namespace pellorin::site {
 
@@ -78,8 +79,13 @@ private:
         for (const analysis::CallEdge* edge : edges) {
             if (edge != edges.front()) out_ += ',';
             const analysis::UseSite& site = edge->sites.front();
-            out_ += '[' + std::to_string(callers ? edge->caller : edge->callee) + ',' + std::to_string(site.file) + ',' +
-                    std::to_string(site.line) + ',' + std::to_string(edge->sites.size()) + ']';
+            out_ += '[';
+            for (const std::size_t value : {std::size_t{callers ? edge->caller : edge->callee}, std::size_t{site.file},
+                                            std::size_t{site.line}, edge->sites.size()}) {
+                AppendNumber(out_, value);
+                out_ += ',';
+            }
+            out_.back() = ']';
         }
         out_ += ']';
     }

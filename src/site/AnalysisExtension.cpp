@@ -25,6 +25,7 @@ public:
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
+        own.calls = CallsData(site.Map(project), site.Model(project), own.analysis);
         own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
         own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
     }
@@ -45,8 +46,14 @@ public:
 
     std::vector<std::string> DataFiles() const override { return {kCallsData}; }
 
-    void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::string& bytes) const override {
-        AppendCallsData(bytes, site.Map(project), site.Model(project), projects_[project].analysis, projects_[project].names);
+    std::size_t DataFilePieces(const Site&, std::size_t project, std::size_t) const override {
+        return projects_[project].calls.PieceCount();
+    }
+
+    void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::size_t piece,
+                       std::string& bytes) const override {
+        const Project& own = projects_[project];
+        own.calls.AppendPiece(bytes, piece, site.Map(project), site.Model(project), own.analysis, own.names);
     }
 
     void CodePageScripts(const Site& site, std::size_t project, std::vector<std::string>& scripts) const override {
@@ -93,6 +100,7 @@ private:
     struct Project {
         analysis::ProjectAnalysis analysis;
         std::vector<std::string> names;  // QualifiedNames
+        CallsData calls;
         DeadCodePage deadCode;
         MetricsPage metrics;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,23 @@ namespace pellorin::site {
 // ahead for every procedure of every page. Paths are relative to the output directory.
 //   {"files": [[name, [[page, firstLine], ...]], ...],   by file id: its code pages
 //    "procedures": {"id": [name, page, fragment, callees, callers], ...},
-//    "pages": [path, ...]}
-// where callees and callers are [[id, file, line, uses], ...], the line that of the edge's first use.
-void AppendCallsData(std::string& out, const SiteMap& map, const model::ProjectModel& model,
-                     const analysis::ProjectAnalysis& analysis, const std::vector<std::string>& names);
+//    "pages": [path, ...]}                              every code page, file by file
+// where callees and callers are [[id, file, line, uses], ...], the line that of the edge's first
+// use. It is made in pieces of a few thousand procedures, side by side.
+class CallsData {
+public:
+    CallsData() = default;
+    CallsData(const SiteMap& map, const model::ProjectModel& model, const analysis::ProjectAnalysis& analysis);
+
+    std::size_t PieceCount() const { return pieceStarts_.size() + 1; }
+    // `names` are the project's QualifiedNames.
+    void AppendPiece(std::string& out, std::size_t piece, const SiteMap& map, const model::ProjectModel& model,
+                     const analysis::ProjectAnalysis& analysis, const std::vector<std::string>& names) const;
+
+private:
+    std::vector<model::SymbolId> procedures_;  // that call or are called, in id order
+    std::vector<std::size_t> pieceStarts_;     // of the procedures of each piece but the last one
+    std::vector<std::size_t> firstPage_;       // by file: its first code page among "pages"
+};
 
 }  // namespace pellorin::site

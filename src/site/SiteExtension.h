@@ -52,10 +52,14 @@ public:
     // Prepare. WritePage writes each, page.part telling which.
     virtual std::size_t PartCount(const Site& /*site*/, std::size_t /*project*/, std::size_t /*which*/) const { return 1; }
     // Files other than pages that it adds to every project, such as data its scripts read: names
-    // relative to the project's directory ("calls.js"), each written by WriteDataFile.
+    // relative to the project's directory ("calls.js"). Asked after Prepare, each is made in
+    // DataFilePieces pieces, side by side, written one after the other.
     virtual std::vector<std::string> DataFiles() const { return {}; }
+    virtual std::size_t DataFilePieces(const Site& /*site*/, std::size_t /*project*/, std::size_t /*which*/) const {
+        return 1;
+    }
     virtual void WriteDataFile(const Site& /*site*/, std::size_t /*project*/, std::size_t /*which*/,
-                               std::string& /*bytes*/) const {}
+                               std::size_t /*piece*/, std::string& /*bytes*/) const {}
     // Scripts that the code pages of `project` load after the site's own, relative to the output
     // directory.
     virtual void CodePageScripts(const Site& /*site*/, std::size_t /*project*/,

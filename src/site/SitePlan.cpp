@@ -36,9 +36,13 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
     for (const auto& extension : extensions) {
         const std::vector<std::string> data = extension->DataFiles();
         for (std::size_t n = 0; n < data.size(); ++n) {
-            files.push_back({map.Root() + data[n], {[&site, &extension, p, n](std::string& out) {
-                                 extension->WriteDataFile(site, p, n, out);
-                             }}});
+            std::vector<Maker> pieces;
+            for (std::size_t piece = 0; piece < extension->DataFilePieces(site, p, n); ++piece) {
+                pieces.push_back([&site, &extension, p, n, piece](std::string& out) {
+                    extension->WriteDataFile(site, p, n, piece, out);
+                });
+            }
+            files.push_back({map.Root() + data[n], std::move(pieces)});
         }
     }
     for (const auto& extension : extensions) {

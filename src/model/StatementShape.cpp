@@ -53,8 +53,14 @@ void Parameters(const Statement& s, std::size_t open, StatementShape& shape) {
     }
 }
 
-bool IsDefType(std::string_view lower) {
-    return lower.size() == 6 && lower.substr(0, 3) == "def";
+// DefInt A-Z and the like: letter ranges, not names.
+bool IsDefType(const Statement& s) {
+    for (const Keyword word : {Keyword("defbool"), Keyword("defbyte"), Keyword("defcur"), Keyword("defdate"),
+                               Keyword("defdbl"), Keyword("defdec"), Keyword("defint"), Keyword("deflng"),
+                               Keyword("defobj"), Keyword("defsng"), Keyword("defstr"), Keyword("defvar")}) {
+        if (s.IsKeyword(0, word)) return true;
+    }
+    return false;
 }
 
 class ShapeReader {
@@ -63,7 +69,7 @@ public:
 
     StatementShape Read() {
         if (s_.KindAt(0) == TokenKind::Directive || s_.IsKeyword(0, "option") || s_.IsKeyword(0, "attribute") ||
-            (s_.KindAt(0) == TokenKind::Keyword && IsDefType(LowerAscii(s_.TextAt(0))))) {
+            IsDefType(s_)) {
             shape_.kind = StatementKind::Ignored;
             return shape_;
         }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -94,9 +95,9 @@ std::map<std::string, Conversion> ExamplePages::conversions_;
 TEST_P(ExamplePages, ConvertCleanly) {
     const Conversion& conversion = Converted();
     EXPECT_EQ(conversion.status, kClean);
-    EXPECT_NE(conversion.out.find("\nConversion completed !!\n\nElapsed time is 0:00:00\n\nPoint your browser to the "
-                                  "file /out/0.htm to view your code\n"),
-              std::string::npos)
+    // The clock is read in whole seconds, so a quick run that crosses one takes 0:00:01.
+    EXPECT_TRUE(std::regex_search(conversion.out, std::regex("\nConversion completed !!\n\nElapsed time is 0:00:0[01]\n\n"
+                                                             "Point your browser to the file /out/0\\.htm to view your code\n")))
         << conversion.out;
 }
 

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -6,6 +7,10 @@
 #include "platform/PosixFileSystem.h"
 
 int main(int argc, char** argv) {
+    // Every worker makes pages of up to a few megabytes and frees them: kept in the heap instead of
+    // mapped and unmapped each time, their memory is not faulted in again for every page.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TOP_PAD, 4 << 20);
     pellorin::PosixFileSystem fs;
     return pellorin::RunCommandLine(argc, argv, fs, stdout, stderr, isatty(STDERR_FILENO) == 1);
 }

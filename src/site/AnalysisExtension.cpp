@@ -56,8 +56,9 @@ public:
         own.calls.AppendPiece(bytes, piece, site.Map(project), site.Model(project), own.analysis, own.names);
     }
 
-    void CodePageScripts(const Site& site, std::size_t project, std::vector<std::string>& scripts) const override {
-        scripts.push_back(site.Map(project).Root() + kCallsData);
+    // The call data is loaded by the script only when a tree is first opened: a big project's is
+    // megabytes, which every code page would otherwise read.
+    void CodePageScripts(const Site&, std::size_t, std::vector<std::string>& scripts) const override {
         scripts.push_back(kCallTreeScript);
     }
 

@@ -91,8 +91,8 @@ void Tree(std::string& out, const AnalysisView& view, SymbolId procedure, CallDi
     if (!GoesDeeper(view, procedure, direction)) return;
     const bool callers = direction == CallDirection::Callers;
     out += "<details class=\"calltree\" data-symbol=\"" + Number(procedure) + "\" data-direction=\"" +
-           (callers ? "callers\"><summary>Callers\u2019 tree" : "callees\"><summary>Callees\u2019 tree") +
-           "</summary></details>\n";
+           (callers ? "callers" : "callees") + "\" data-calls=\"" + view.PageHref(kCallsData) + "\"><summary>" +
+           (callers ? "Callers\u2019 tree" : "Callees\u2019 tree") + "</summary></details>\n";
 }
 
 }  // namespace

@@ -105,14 +105,13 @@ TEST(AnalysisPages, CallTreesAreOfferedWhereTheySayMoreThanTheDirectLists) {
     const std::string& util = CallsSite().at("Util.bas.html");
     const auto offers = [&](const std::string& name, const char* direction) {
         return util.find("<details class=\"calltree\" data-symbol=\"" + ids[name] + "\" data-direction=\"" + direction +
-                         "\">") != std::string::npos;
+                         "\" data-calls=\"calls.js\">") != std::string::npos;
     };
     EXPECT_TRUE(offers("Start", "callees")) << "Start -> Helper -> Start";
     EXPECT_TRUE(offers("Lonely", "callers")) << "Lonely <- Ping <- Pong";
     EXPECT_FALSE(offers("Lonely", "callees")) << "it calls nothing";
-    for (const char* script : {"calls.js", "calltree.js"}) {
-        EXPECT_NE(util.find(std::string("<script src=\"") + script + "\"></script>"), std::string::npos) << script;
-    }
+    EXPECT_NE(util.find("<script src=\"calltree.js\"></script>"), std::string::npos);
+    EXPECT_EQ(util.find("<script src=\"calls.js\"></script>"), std::string::npos) << "read when a tree is opened";
 }
 
 TEST(AnalysisPages, TheCallDataHoldsEveryEdgeBothWaysWithItsFirstLine) {

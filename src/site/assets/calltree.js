@@ -1,12 +1,26 @@
-// Call trees that unfold one level at a time, from the calls of the page's project (calls.js):
-// a procedure already on the path from the tree's root is marked as a cycle, not unfolded again,
-// and the tree stops at a depth that no reader follows.
+// Call trees that unfold one level at a time, from the calls of the page's project (calls.js, read
+// when a tree is first opened): a procedure already on the path from the tree's root is marked as a
+// cycle, not unfolded again, and the tree stops at a depth that no reader follows.
 (function () {
   'use strict';
-  const calls = window.pellorinCalls;
-  if (!calls) return;
   const MOST_LEVELS = 12;
   const site = new URL('.', document.currentScript.src);  // paths in calls.js start here
+  let calls = null;
+  let loading = null;
+
+  // Resolves once window.pellorinCalls is there; a script, not a fetch, so that file:// works too.
+  function loadCalls(src) {
+    if (!loading) {
+      loading = new Promise((resolve, reject) => {
+        const script = document.createElement('script');
+        script.src = src;
+        script.onload = () => { calls = window.pellorinCalls; resolve(); };
+        script.onerror = reject;
+        document.body.append(script);
+      });
+    }
+    return loading;
+  }
 
   function pageOf(file, line) {
     let page = calls.files[file][1][0][0];
@@ -81,6 +95,14 @@
 
   for (const tree of document.querySelectorAll('details.calltree[data-symbol]')) {
     const symbol = tree.dataset.symbol;
-    unfoldOnOpen(tree, symbol, tree.dataset.direction, [Number(symbol)]);
+    const direction = tree.dataset.direction;
+    tree.addEventListener('toggle', () => {
+      if (!tree.open || tree.dataset.unfolded) return;
+      loadCalls(new URL(tree.dataset.calls, document.baseURI).href).then(() => {
+        if (tree.dataset.unfolded || !calls.procedures[symbol]) return;
+        tree.dataset.unfolded = 'true';
+        tree.append(children(symbol, direction, [Number(symbol)]));
+      });
+    });
   }
 })();

@@ -71,8 +71,7 @@ void DeadCodePage::Counts(std::string& out, const AnalysisView& view, bool lower
 }
 
 void DeadCodePage::Append(std::string& out, const AnalysisView& view) const {
-    out += "<h1>Dead code</h1>\n";
-    layout_.AppendPartLinks(out, view.page, view.map.Root(), kDeadCodePage);
+    layout_.AppendHeading(out, view.page, view.map.Root(), kDeadCodePage, "Dead code");
     if (view.page.part == 0) {
         out += "<p class=\"intro\">What no code reaches from where the program starts (the startup object, Sub Main) "
                "or from where the runtime calls in (event procedures, interface implementations). Controls and enum "

@@ -60,8 +60,7 @@ void MetricsPage::ProcedureRow(std::string& out, const AnalysisView& view,
 }
 
 void MetricsPage::Append(std::string& out, const AnalysisView& view) const {
-    out += "<h1>Metrics</h1>\n";
-    layout_.AppendPartLinks(out, view.page, view.map.Root(), kMetricsPage);
+    layout_.AppendHeading(out, view.page, view.map.Root(), kMetricsPage, "Metrics");
     if (view.page.part == 0) {
         out += "<p class=\"intro\">Complexity is 1 and one more for each decision: If and ElseIf, each Case but Case "
                "Else, For, Do and Loop with While or Until, While, and each And or Or of a condition. Nesting is the "

@@ -39,8 +39,11 @@ void PagedTables::ForEachSection(std::size_t part, const SectionWriter& write) c
     }
 }
 
-void PagedTables::AppendPartLinks(std::string& out, const PageContext& page, std::string_view root,
-                                  std::string_view file) const {
+void PagedTables::AppendHeading(std::string& out, const PageContext& page, std::string_view root,
+                                std::string_view file, std::string_view title) const {
+    out += "<h1>";
+    out += title;
+    out += "</h1>\n";
     if (starts_.size() < 2) return;
     out += "<nav class=\"parts\" aria-label=\"Pages\">Pages";
     for (std::size_t part = 0; part < starts_.size(); ++part) {

@@ -37,9 +37,11 @@ public:
     using SectionWriter = std::function<void(std::size_t section, bool continued, std::size_t begin, std::size_t end)>;
     void ForEachSection(std::size_t part, const SectionWriter& write) const;
 
-    // "Pages 1 2 3", each but `part` linking to its page; nothing for a page of one part. `file`
-    // is the page's name relative to the project's directory, `root` the project's directory.
-    void AppendPartLinks(std::string& out, const PageContext& page, std::string_view root, std::string_view file) const;
+    // The page's <h1> `title`, then "Pages 1 2 3", each but this part linking to its page (nothing
+    // for a page of one part). `file` is the page's name relative to the project's directory,
+    // `root` the project's directory.
+    void AppendHeading(std::string& out, const PageContext& page, std::string_view root, std::string_view file,
+                       std::string_view title) const;
 
 private:
     std::size_t PartOfRow(std::size_t row) const;

@@ -1,6 +1,6 @@
 // Whole conversions of a generated project of 60 forms and 10 modules of 2,000 lines each,
 // from the project file to the last page on the real disk, with one worker and with every core:
-// the specified pages, and the project site.
+// the default pages, and the project site.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

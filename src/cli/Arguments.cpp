@@ -67,12 +67,12 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
     }
     if (arguments.help || arguments.version) return arguments;
     if (arguments.site && (arguments.relativeLinks || !arguments.charset.empty())) {
-        problem = "--relative-links and --charset go with the specified pages: the site's links are always "
+        problem = "--relative-links and --charset go with the default pages: the site's links are always "
                   "relative and its pages UTF-8";
         return std::nullopt;
     }
     if (!arguments.codePage.empty() && !arguments.site) {
-        problem = "--codepage goes with --site: the specified pages keep the bytes as they are";
+        problem = "--codepage goes with --site: the default pages keep the bytes as they are";
         return std::nullopt;
     }
     if (paths.size() != 2) return std::nullopt;

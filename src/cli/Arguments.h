@@ -11,7 +11,7 @@ struct Arguments {
     bool help = false;
     bool version = false;
     bool quiet = false;
-    bool site = false;     // --site: the project site instead of the specified pages
+    bool site = false;     // --site: the project site instead of the default pages
     std::string codePage;  // --codepage NAME, with --site
     int jobs = 0;  // 0: one worker a core
     bool relativeLinks = false;

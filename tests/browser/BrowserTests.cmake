@@ -41,7 +41,7 @@ endif()
 function(pellorin_browser_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ARGS")
   get_filename_component(script ${script} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  pellorin_node_command(command --test-reporter=spec ${script} ${arg_ARGS})
+  pellorin_node_command(command --test-reporter=tap ${script} ${arg_ARGS})
   add_test(NAME ${name} COMMAND ${command})
   set(environment
     PELLORIN_NODE_MODULES=${PELLORIN_BROWSER_BUILD_DIR}/node_modules

@@ -66,7 +66,7 @@ TEST_F(SiteCommand, RefusesBadInputBeforeWritingAnything) {
         {"unknown code page", {"--site", "--codepage", "klingon", "vb/Shop.vbp", "out"},
          "pellorin: unknown code page klingon\n"},
         {"code page without the site", {"--codepage", "gbk", "vb/Shop.vbp", "out"},
-         "pellorin: --codepage goes with --site: the specified pages keep the bytes as they are\n"},
+         "pellorin: --codepage goes with --site: the default pages keep the bytes as they are\n"},
         {"a group in the default mode", {"vb/All.vbg", "out"},
          dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
                       "one site of them all with --site.\n"},

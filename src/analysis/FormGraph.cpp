@@ -1,5 +1,6 @@
 #include "analysis/FormGraph.h"
 
+#include <map>
 #include <optional>
 
 namespace pellorin::analysis {
@@ -45,6 +46,20 @@ FormGraph FormGraphOf(const model::ProjectModel& model) {
         }
     }
     return graph;
+}
+
+std::vector<FormReach> FormReachesOf(const model::ProjectModel& model, const FormGraph& graph) {
+    std::map<std::pair<model::FileId, model::SymbolId>, std::size_t> slots;
+    std::vector<FormReach> reaches;
+    for (const FormEdge& edge : graph.edges) {
+        const model::FileId from = model.symbols[edge.from].file;
+        const auto [slot, added] = slots.try_emplace({from, edge.to}, reaches.size());
+        if (added) reaches.push_back({from, edge.to, {}, {}, &edge});
+        FormReach& reach = reaches[slot->second];
+        const auto use = static_cast<std::size_t>(edge.use);
+        if (reach.counts[use]++ == 0) reach.first[use] = &edge;
+    }
+    return reaches;
 }
 
 }  // namespace pellorin::analysis

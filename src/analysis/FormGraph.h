@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,5 +36,19 @@ struct FormGraph {
 };
 
 FormGraph FormGraphOf(const model::ProjectModel& model);
+
+inline constexpr std::size_t kFormUses = 5;
+
+// All the uses by which one file's code reaches one form.
+struct FormReach {
+    model::FileId from;
+    model::SymbolId to;                              // the form
+    std::array<std::size_t, kFormUses> counts{};     // by FormUse
+    std::array<const FormEdge*, kFormUses> first{};  // by FormUse, the first such use; none where counts is 0
+    const FormEdge* firstOfAll = nullptr;
+};
+
+// One for each file and form it reaches, in the order of their first uses; the edges stay `graph`'s.
+std::vector<FormReach> FormReachesOf(const model::ProjectModel& model, const FormGraph& graph);
 
 }  // namespace pellorin::analysis

@@ -1,8 +1,6 @@
 #include "analysis/GraphDrawings.h"
 
 #include <array>
-#include <map>
-#include <tuple>
 
 #include "model/TextDecoding.h"
 
@@ -43,7 +41,6 @@ std::string FileName(const model::ProjectModel& model, FileId file) {
     return model::DecodeToUtf8(source.vbName, source.encoding);
 }
 
-constexpr std::size_t kFormUses = 5;
 constexpr std::array<FormUse, kFormUses> kStrongestFirst{FormUse::Show, FormUse::New, FormUse::Load, FormUse::Unload,
                                                          FormUse::Use};
 
@@ -97,39 +94,23 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
         if (model.symbols[file.symbol].kind == model::SymbolKind::Form) nodes.Of(file.id);
     }
 
-    // One edge per pair of files, drawn as its strongest kind of use and linked to that use.
-    struct Pair {
-        FileId from;
-        FileId to;
-        std::array<std::size_t, kFormUses> counts{};
-        std::array<const FormEdge*, kFormUses> first{};
-    };
-    std::map<std::pair<FileId, FileId>, std::size_t> slots;
-    std::vector<Pair> pairs;
-    for (const FormEdge& edge : graph.edges) {
-        const FileId from = model.symbols[edge.from].file;
-        const FileId to = model.symbols[edge.to].file;
-        if (from == to) continue;
-        const auto [slot, added] = slots.try_emplace({from, to}, pairs.size());
-        if (added) pairs.push_back({from, to, {}, {}});
-        Pair& pair = pairs[slot->second];
-        const auto use = static_cast<std::size_t>(edge.use);
-        if (pair.counts[use]++ == 0) pair.first[use] = &edge;
-    }
-    for (const Pair& pair : pairs) {
+    // One edge per file and form it reaches, drawn as its strongest kind of use and linked to that use.
+    for (const FormReach& reach : FormReachesOf(model, graph)) {
+        const FileId to = model.symbols[reach.to].file;
+        if (reach.from == to) continue;
         const FormEdge* strongest = nullptr;
         std::string uses;
         for (FormUse use : kStrongestFirst) {
             const auto n = static_cast<std::size_t>(use);
-            if (pair.counts[n] == 0) continue;
-            if (strongest == nullptr) strongest = pair.first[n];
-            uses += std::string(uses.empty() ? "" : ", ") + FormUseName(use) + " (" + std::to_string(pair.counts[n]) + ")";
+            if (reach.counts[n] == 0) continue;
+            if (strongest == nullptr) strongest = reach.first[n];
+            uses += std::string(uses.empty() ? "" : ", ") + FormUseName(use) + " (" + std::to_string(reach.counts[n]) + ")";
         }
         // The nodes' labels are the files' names, decoded once.
-        const std::size_t from = nodes.Of(pair.from);
-        const std::size_t to = nodes.Of(pair.to);
-        drawing.edges.push_back({from, to, SiteHref(links, strongest->site),
-                                 drawing.nodes[from].label + " to " + drawing.nodes[to].label + ": " + uses,
+        const std::size_t fromNode = nodes.Of(reach.from);
+        const std::size_t toNode = nodes.Of(to);
+        drawing.edges.push_back({fromNode, toNode, SiteHref(links, strongest->site),
+                                 drawing.nodes[fromNode].label + " to " + drawing.nodes[toNode].label + ": " + uses,
                                  LookOf(strongest->use)});
     }
     return drawing;

@@ -1,7 +1,8 @@
 #include "site/GraphsPage.h"
 
-#include <array>
-#include <map>
+#include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "analysis/GraphDrawings.h"
 #include "site/Href.h"
@@ -33,35 +34,29 @@ void Drawn(std::string& out, const analysis::Drawing& drawing) {
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
 // has thousands of uses, which a row each would make into a page too big to open.
 void FormEdges(std::string& out, const AnalysisView& view) {
-    struct Reach {
-        std::array<std::size_t, 5> uses{};  // by FormUse
-        analysis::UseSite first;
-    };
-    std::map<std::pair<model::FileId, model::SymbolId>, Reach> reaches;
-    for (const analysis::FormEdge& edge : view.analysis.formGraph.edges) {
-        const auto [found, fresh] = reaches.try_emplace({view.model.symbols[edge.from].file, edge.to});
-        if (fresh) found->second.first = edge.site;
-        ++found->second.uses[static_cast<std::size_t>(edge.use)];
-    }
+    std::vector<analysis::FormReach> reaches = analysis::FormReachesOf(view.model, view.analysis.formGraph);
+    std::sort(reaches.begin(), reaches.end(), [](const analysis::FormReach& a, const analysis::FormReach& b) {
+        return std::tie(a.from, a.to) < std::tie(b.from, b.to);
+    });
     if (reaches.empty()) return;
     out += "<table class=\"sortable form-edges\"><thead><tr><th>From</th><th>Form</th><th>How</th><th>First</th>"
            "</tr></thead><tbody>\n";
-    for (const auto& [key, reach] : reaches) {
+    for (const analysis::FormReach& reach : reaches) {
         out += "<tr><td>";
-        view.AppendFileLink(out, key.first);
+        view.AppendFileLink(out, reach.from);
         out += "</td><td>";
-        view.AppendDefinitionLink(out, key.second, false);
+        view.AppendDefinitionLink(out, reach.to, false);
         out += "</td><td>";
         const char* separator = "";
-        for (std::size_t use = 0; use < reach.uses.size(); ++use) {
-            if (reach.uses[use] == 0) continue;
+        for (std::size_t use = 0; use < reach.counts.size(); ++use) {
+            if (reach.counts[use] == 0) continue;
             out += separator;
             out += analysis::FormUseName(static_cast<analysis::FormUse>(use));
-            if (reach.uses[use] > 1) out += " \u00d7" + Number(reach.uses[use]);
+            if (reach.counts[use] > 1) out += " \u00d7" + Number(reach.counts[use]);
             separator = ", ";
         }
         out += "</td><td>";
-        view.AppendSiteLink(out, reach.first, view.SiteLabel(reach.first));
+        view.AppendSiteLink(out, reach.firstOfAll->site, view.SiteLabel(reach.firstOfAll->site));
         out += "</td></tr>\n";
     }
     out += "</tbody></table>\n";

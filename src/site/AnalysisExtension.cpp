@@ -14,6 +14,9 @@ namespace pellorin::site {
 
 namespace {
 
+// The places of the pages in Pages().
+enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
+
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
@@ -31,15 +34,18 @@ public:
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {
-        return which == 0 ? projects_[project].deadCode.PartCount()
-                          : which == 2 ? projects_[project].metrics.PartCount() : 1;
+        switch (which) {
+        case kDeadCode: return projects_[project].deadCode.PartCount();
+        case kMetrics: return projects_[project].metrics.PartCount();
+        default: return 1;
+        }
     }
 
     void WritePage(const PageContext& page, std::size_t which, std::string& html) const override {
         const AnalysisView view = View(page);
         switch (which) {
-        case 0: projects_[page.project].deadCode.Append(html, view); break;
-        case 1: AppendGraphsPage(html, view); break;
+        case kDeadCode: projects_[page.project].deadCode.Append(html, view); break;
+        case kGraphs: AppendGraphsPage(html, view); break;
         default: projects_[page.project].metrics.Append(html, view); break;
         }
     }

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "driver/ConversionContext.h"
 #include "linker/LinkListing.h"
 #include "platform/Host.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/SilentDisplay.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 namespace {

@@ -1,5 +1,6 @@
 # Writes OUTPUT, a C++ source that holds every file of ASSETS (paths separated by "|") as bytes,
-# for SiteAssets() (src/site/Assets.h). Run as `cmake -DOUTPUT=... -DASSETS=... -P EmbedAssets.cmake`.
+# for SiteAssets() (src/site/skeleton/Assets.h).
+# Run as `cmake -DOUTPUT=... -DASSETS=... -P EmbedAssets.cmake`.
 string(REPLACE "|" ";" ASSETS "${ASSETS}")
 set(body "")
 set(table "")
@@ -16,8 +17,8 @@ foreach(asset IN LISTS ASSETS)
   math(EXPR n "${n} + 1")
 endforeach()
 file(WRITE ${OUTPUT}.new
-  "// Written by cmake/EmbedAssets.cmake from src/site/assets: do not edit.\n"
-  "#include \"site/Assets.h\"\n\nnamespace pellorin::site {\n\nnamespace {\n\n${body}\n"
+  "// Written by cmake/EmbedAssets.cmake from src/site/skeleton/assets: do not edit.\n"
+  "#include \"site/skeleton/Assets.h\"\n\nnamespace pellorin::site {\n\nnamespace {\n\n${body}\n"
   "const Asset kAssets[] = {\n${table}};\n\n}  // namespace\n\n"
   "std::span<const Asset> SiteAssets() { return kAssets; }\n\n}  // namespace pellorin::site\n")
 file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)

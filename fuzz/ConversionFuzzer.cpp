@@ -9,9 +9,9 @@
 #include "FuzzHost.h"
 #include "FuzzInput.h"
 #include "driver/ConversionRun.h"
-#include "pages/LinkPieces.h"
 #include "platform/PathText.h"
 #include "platform/VbString.h"
+#include "run/LinkPieces.h"
 
 using namespace pellorin;
 

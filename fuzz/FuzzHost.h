@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "driver/ConversionContext.h"
 #include "platform/Clock.h"
 #include "platform/Host.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/SilentDisplay.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin::fuzz {
 

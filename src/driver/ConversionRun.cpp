@@ -3,10 +3,10 @@
 #include "driver/FileConversions.h"
 #include "driver/ListingNames.h"
 #include "pages/CrossReferencePages.h"
-#include "pages/LinkPieces.h"
 #include "platform/VbString.h"
 #include "platform/WorkerPool.h"
 #include "project/ReadProject.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

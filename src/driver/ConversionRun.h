@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "driver/ConversionContext.h"
 #include "platform/Host.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -3,9 +3,9 @@
 #include "layout/FormLayout.h"
 #include "linker/LinkListing.h"
 #include "linker/ScanLocalProcedures.h"
-#include "pages/LinkPieces.h"
 #include "pages/RenderPage.h"
 #include "platform/ScratchFiles.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

@@ -2,11 +2,11 @@
 
 #include <cstddef>
 
-#include "driver/ConversionContext.h"
 #include "linker/FileRecords.h"
 #include "linker/ProjectNames.h"
 #include "platform/Host.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "driver/ConvertSourceFile.h"
-#include "pages/LinkPieces.h"
 #include "platform/BufferedDisplay.h"
 #include "platform/VbString.h"
 #include "platform/WorkerPool.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

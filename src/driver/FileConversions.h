@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "driver/ConversionContext.h"
 #include "linker/ProjectNames.h"
 #include "platform/Host.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <unordered_set>
 
-#include "pages/LinkPieces.h"
 #include "platform/VbString.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

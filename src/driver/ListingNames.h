@@ -1,7 +1,7 @@
 #pragma once
 
-#include "driver/ConversionContext.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "driver/ConversionContext.h"
 #include "gui/Dialogs.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin::gui {
 

@@ -1,6 +1,6 @@
 #include "layout/FormLayout.h"
-#include "pages/PassDisplay.h"
 #include "platform/VbString.h"
+#include "run/PassDisplay.h"
 
 namespace pellorin {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "driver/ConversionContext.h"
 #include "linker/LocalProcedures.h"
 #include "platform/Host.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

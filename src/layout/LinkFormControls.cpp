@@ -1,10 +1,10 @@
 #include <string>
 
 #include "layout/FormLayout.h"
-#include "pages/Html.h"
-#include "pages/LinkPieces.h"
-#include "pages/PassDisplay.h"
 #include "platform/VbString.h"
+#include "run/Html.h"
+#include "run/LinkPieces.h"
+#include "run/PassDisplay.h"
 
 namespace pellorin {
 

@@ -4,8 +4,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "driver/ConversionContext.h"
 #include "linker/LineLinker.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

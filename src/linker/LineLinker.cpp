@@ -1,8 +1,8 @@
 #include "linker/LineLinker.h"
 
-#include "pages/LinkPieces.h"
 #include "platform/VbString.h"
 #include "project/ProcedureNames.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

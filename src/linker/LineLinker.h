@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "driver/ConversionContext.h"
 #include "linker/LocalProcedures.h"
 #include "linker/NameFinder.h"
 #include "linker/ProjectNames.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

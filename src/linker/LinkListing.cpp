@@ -3,8 +3,8 @@
 #include <string>
 
 #include "linker/LineLinker.h"
-#include "pages/Html.h"
-#include "pages/PassDisplay.h"
+#include "run/Html.h"
+#include "run/PassDisplay.h"
 
 namespace pellorin {
 

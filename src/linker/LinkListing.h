@@ -1,10 +1,10 @@
 #pragma once
 
-#include "driver/ConversionContext.h"
 #include "linker/FileRecords.h"
 #include "linker/LocalProcedures.h"
 #include "linker/ProjectNames.h"
 #include "platform/Host.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "driver/ConversionContext.h"
 #include "linker/NameFinder.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

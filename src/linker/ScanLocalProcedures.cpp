@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/CapacityCounter.h"
-#include "pages/PassDisplay.h"
 #include "platform/VbString.h"
 #include "project/ProcedureNames.h"
+#include "run/PassDisplay.h"
 
 namespace pellorin {
 

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "driver/ConversionContext.h"
 #include "linker/LocalProcedures.h"
 #include "platform/Host.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

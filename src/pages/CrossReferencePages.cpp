@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "pages/Html.h"
-#include "pages/LinkPieces.h"
 #include "pages/PageFrame.h"
 #include "platform/RunTimeError.h"
 #include "platform/VbString.h"
+#include "run/Html.h"
+#include "run/LinkPieces.h"
 
 namespace pellorin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "driver/ConversionContext.h"
 #include "platform/Host.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

@@ -1,9 +1,9 @@
 #include "pages/RenderPage.h"
 
-#include "pages/Html.h"
 #include "pages/PageFrame.h"
-#include "pages/PassDisplay.h"
 #include "platform/VbString.h"
+#include "run/Html.h"
+#include "run/PassDisplay.h"
 
 namespace pellorin {
 

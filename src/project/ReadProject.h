@@ -1,8 +1,8 @@
 #pragma once
 
-#include "driver/ConversionContext.h"
 #include "platform/Host.h"
 #include "platform/StepLog.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

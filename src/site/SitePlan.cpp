@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <memory>
 
-#include "site/Assets.h"
-#include "site/FormPage.h"
-#include "site/IndexPage.h"
-#include "site/PageFrame.h"
-#include "site/SearchIndex.h"
-#include "site/SourcePage.h"
-#include "site/SymbolIndex.h"
-#include "site/XrefJson.h"
+#include "site/code_pages/SourcePage.h"
+#include "site/data_files/SearchIndex.h"
+#include "site/data_files/XrefJson.h"
+#include "site/form_pages/FormPage.h"
+#include "site/index_pages/IndexPage.h"
+#include "site/index_pages/SymbolIndex.h"
+#include "site/skeleton/Assets.h"
+#include "site/skeleton/PageFrame.h"
 
 namespace pellorin::site {
 

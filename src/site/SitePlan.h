@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "site/Site.h"
-#include "site/SiteExtension.h"
-#include "site/SiteMap.h"
+#include "site/skeleton/Site.h"
+#include "site/skeleton/SiteExtension.h"
+#include "site/skeleton/SiteMap.h"
 
 namespace pellorin::site {
 

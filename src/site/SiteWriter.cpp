@@ -8,8 +8,8 @@
 #include "model/GroupModel.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
-#include "site/Site.h"
 #include "site/SitePlan.h"
+#include "site/skeleton/Site.h"
 
 namespace pellorin::site {
 

@@ -6,8 +6,8 @@
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/StepLog.h"
-#include "site/SiteExtension.h"
-#include "site/SiteMap.h"
+#include "site/skeleton/SiteExtension.h"
+#include "site/skeleton/SiteMap.h"
 
 namespace pellorin::site {
 

@@ -1,5 +1,5 @@
-#include "site/AnalysisExtension.h"
-#include "site/SiteExtension.h"
+#include "site/analysis_pages/AnalysisExtension.h"
+#include "site/skeleton/SiteExtension.h"
 
 namespace pellorin::site {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "driver/ConversionContext.h"
 #include "platform/Display.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

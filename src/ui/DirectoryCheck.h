@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "driver/ConversionContext.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
+#include "run/ConversionContext.h"
 
 namespace pellorin {
 

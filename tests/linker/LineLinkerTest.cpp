@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pages/Html.h"
+#include "run/Html.h"
 
 namespace pellorin {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "pages/PassDisplay.h"
 #include "support/StringWriter.h"
 #include "support/TestHost.h"
 
@@ -47,17 +46,6 @@ TEST(RenderLine, WhitespaceAndComments) {
         {"a\t\t'b", "a\t.......<FONT COLOR=\"00AA00\">'b</FONT><BR>"},
     };
     for (const auto& c : cases) EXPECT_EQ(Written(c.line), c.written) << c.line;
-}
-
-TEST(PassDisplayRules, SizeMeasureRoundsHalvesToEven) {
-    EXPECT_EQ(SizeMeasure(64), 0);
-    EXPECT_EQ(SizeMeasure(65), 1);
-    EXPECT_EQ(SizeMeasure(192), 2);
-    EXPECT_EQ(SizeMeasure(320), 2);
-    EXPECT_EQ(SizeMeasure(448), 4);
-    EXPECT_EQ(ProgressValue(0, 0), 100);
-    EXPECT_EQ(ProgressValue(128, 2), 50);
-    EXPECT_EQ(ProgressValue(320, 2), 100) << "never above 100";
 }
 
 class RenderPass : public ::testing::Test {

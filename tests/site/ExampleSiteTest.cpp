@@ -9,11 +9,11 @@
 #include "model/ProjectModel.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/SilentDisplay.h"
-#include "site/FormPreview.h"
 #include "site/HtmlScan.h"
-#include "site/PreviewSvg.h"
 #include "site/SiteFiles.h"
 #include "site/SiteWriter.h"
+#include "site/form_pages/FormPreview.h"
+#include "site/form_pages/PreviewSvg.h"
 #include "support/TempDirectory.h"
 
 namespace pellorin::site {

@@ -8,9 +8,9 @@
 #include "platform/MemoryFileSystem.h"
 #include "platform/SilentDisplay.h"
 #include "site/HtmlScan.h"
-#include "site/Site.h"
 #include "site/SiteFiles.h"
 #include "site/SiteWriter.h"
+#include "site/skeleton/Site.h"
 #include "support/Lines.h"
 
 namespace pellorin::site {

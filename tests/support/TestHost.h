@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "driver/ConversionContext.h"
 #include "platform/Host.h"
 #include "platform/MemoryFileSystem.h"
+#include "run/ConversionContext.h"
 #include "support/RecordingDisplay.h"
 
 namespace pellorin::testing {

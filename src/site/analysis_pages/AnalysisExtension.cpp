@@ -1,0 +1,121 @@
+#include "site/analysis_pages/AnalysisExtension.h"
+
+#include <nlohmann/json.hpp>
+
+#include "analysis/XrefAnalysis.h"
+#include "site/analysis_pages/CallSections.h"
+#include "site/analysis_pages/DeadCodePage.h"
+#include "site/analysis_pages/GraphsPage.h"
+#include "site/analysis_pages/MetricsPage.h"
+#include "site/data_files/CallsData.h"
+#include "site/skeleton/Site.h"
+
+namespace pellorin::site {
+
+namespace {
+
+// The places of the pages in Pages().
+enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
+
+class AnalysisExtension : public SiteExtension {
+public:
+    std::vector<ExtraPage> Pages() const override {
+        return {{kDeadCodePage, "Dead code", kMostParts}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics", kMostParts}};
+    }
+
+    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
+        if (projects_.size() <= project) projects_.resize(project + 1);
+        Project& own = projects_[project];
+        own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
+        own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
+        own.calls = CallsData(site.Map(project), site.Model(project), own.analysis);
+        own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+        own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+    }
+
+    std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {
+        switch (which) {
+        case kDeadCode: return projects_[project].deadCode.PartCount();
+        case kMetrics: return projects_[project].metrics.PartCount();
+        default: return 1;
+        }
+    }
+
+    void WritePage(const PageContext& page, std::size_t which, std::string& html) const override {
+        const AnalysisView view = View(page);
+        switch (which) {
+        case kDeadCode: projects_[page.project].deadCode.Append(html, view); break;
+        case kGraphs: AppendGraphsPage(html, view); break;
+        default: projects_[page.project].metrics.Append(html, view); break;
+        }
+    }
+
+    std::vector<std::string> DataFiles() const override { return {kCallsData}; }
+
+    std::size_t DataFilePieces(const Site&, std::size_t project, std::size_t) const override {
+        return projects_[project].calls.PieceCount();
+    }
+
+    void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::size_t piece,
+                       std::string& bytes) const override {
+        const Project& own = projects_[project];
+        own.calls.AppendPiece(bytes, piece, site.Map(project), site.Model(project), own.analysis, own.names);
+    }
+
+    // The call data is loaded by the script only when a tree is first opened: a big project's is
+    // megabytes, which every code page would otherwise read.
+    void CodePageScripts(const Site&, std::size_t, std::vector<std::string>& scripts) const override {
+        scripts.push_back(kCallTreeScript);
+    }
+
+    void ProcedureSections(const PageContext& page, model::SymbolId procedure, std::string& html) const override {
+        AppendProcedureCalls(html, View(page), procedure);
+    }
+
+    void FileSections(const PageContext& page, model::FileId file, std::string& html) const override {
+        AppendFileUses(html, View(page), file);
+    }
+
+    void IndexSections(const PageContext& page, std::string& html) const override {
+        const AnalysisView view = View(page);
+        AppendMetricsTotals(html, view);
+        projects_[page.project].deadCode.AppendCounts(html, view);
+    }
+
+    void AppendToXref(const Site&, std::size_t project, std::string& members) const override {
+        members += ",\"formGraph\":";
+        analysis::AppendFormGraphJson(members, projects_[project].analysis);
+    }
+
+    void AddToXrefFile(const Site&, std::size_t project, model::FileId file, nlohmann::ordered_json& entry) const override {
+        analysis::AddFileAnalysis(projects_[project].analysis, file, entry);
+    }
+
+    void AppendToXrefSymbol(const Site&, std::size_t project, model::SymbolId symbol, std::string& fields) const override {
+        analysis::AppendSymbolAnalysisJson(fields, projects_[project].analysis, symbol);
+    }
+
+private:
+    AnalysisView View(const PageContext& page) const {
+        return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis,
+                projects_[page.project].names};
+    }
+
+    // A project whose list runs past this many pages has its last page take the rest.
+    static constexpr std::size_t kMostParts = 50;
+
+    struct Project {
+        analysis::ProjectAnalysis analysis;
+        std::vector<std::string> names;  // QualifiedNames
+        CallsData calls;
+        DeadCodePage deadCode;
+        MetricsPage metrics;
+    };
+    std::vector<Project> projects_;
+};
+
+}  // namespace
+
+std::unique_ptr<SiteExtension> MakeAnalysisExtension() { return std::make_unique<AnalysisExtension>(); }
+
+}  // namespace pellorin::site

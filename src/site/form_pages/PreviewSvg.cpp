@@ -1,0 +1,257 @@
+#include "site/form_pages/PreviewSvg.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "site/skeleton/Html.h"
+#include "site/skeleton/SiteMap.h"
+
+namespace pellorin::site {
+
+namespace {
+
+constexpr double kBorder = 3;
+constexpr double kTitleHeight = 22;
+constexpr double kMenuHeight = 20;
+constexpr double kTrayHeight = 48;
+constexpr double kTrayGap = 10;
+constexpr double kTrayItemWidth = 96;
+constexpr double kCharWidth = 6.5;  // of the designer's 8-point font, near enough
+
+class SvgWriter {
+public:
+    SvgWriter(std::string& out, const std::function<std::string(std::string_view)>& utf8) : out_(out), utf8_(utf8) {}
+
+    void Rect(std::string_view cls, const Box& box, std::string_view extra = {}) {
+        out_ += "<rect class=\"";
+        out_ += cls;
+        out_ += "\"";
+        Place(box);
+        out_ += extra;
+        out_ += "/>";
+    }
+
+    void Place(const Box& box) {
+        out_ += " x=\"" + Pixels(box.x) + "\" y=\"" + Pixels(box.y) + "\" width=\"" + Pixels(std::max(0.0, box.width)) +
+                "\" height=\"" + Pixels(std::max(0.0, box.height)) + "\"";
+    }
+
+    // Text clipped to `box`, starting at (dx, baseline) inside it.
+    void Text(std::string_view cls, const Box& box, std::string_view bytes, double dx, double baseline,
+              std::string_view anchor = "start", std::string_view colour = {}) {
+        if (bytes.empty() || box.width <= 0 || box.height <= 0) return;
+        out_ += "<svg";
+        Place(box);
+        out_ += "><text class=\"";
+        out_ += cls;
+        out_ += "\" x=\"" + Pixels(dx) + "\" y=\"" + Pixels(baseline) + "\" text-anchor=\"";
+        out_ += anchor;
+        out_ += '"';
+        if (!colour.empty()) out_ += " style=\"fill:" + std::string(colour) + "\"";
+        out_ += '>';
+        AppendEscaped(out_, utf8_(bytes));
+        out_ += "</text></svg>";
+    }
+
+    void LinkStart(std::string_view name, const std::optional<int>& index, std::string_view type) {
+        out_ += "<a href=\"#";
+        AppendEscaped(out_, index ? SiteMap::ControlAnchor(utf8_(name), *index) : SiteMap::ControlAnchor(utf8_(name)));
+        out_ += "\"><title>";
+        AppendEscaped(out_, utf8_(name));
+        if (index) out_ += "(" + std::to_string(*index) + ")";
+        out_ += " \u2014 ";
+        AppendEscaped(out_, utf8_(type));
+        out_ += "</title>";
+    }
+
+    std::string ControlAttributes(const DrawnControl& control) const {
+        std::string attributes = " data-control=\"" + Escaped(utf8_(control.name)) + "\"";
+        if (control.index) attributes += " data-index=\"" + std::to_string(*control.index) + "\"";
+        if (!control.backColor.empty()) {
+            attributes += " style=\"fill:" + control.backColor + "\"";
+        }
+        return attributes;
+    }
+
+    std::string& out_;
+    const std::function<std::string(std::string_view)>& utf8_;
+};
+
+const char* LookClass(ControlLook look) {
+    switch (look) {
+    case ControlLook::Button: return "pv-button";
+    case ControlLook::Label: return "pv-label";
+    case ControlLook::TextBox: return "pv-text";
+    case ControlLook::Frame: return "pv-frame";
+    case ControlLook::CheckBox: return "pv-check";
+    case ControlLook::OptionButton: return "pv-option";
+    case ControlLook::ListBox: return "pv-list";
+    case ControlLook::ComboBox: return "pv-combo";
+    case ControlLook::Picture: return "pv-picture";
+    case ControlLook::Image: return "pv-image";
+    case ControlLook::Shape: return "pv-shape";
+    case ControlLook::Line: return "pv-line";
+    case ControlLook::HScrollBar:
+    case ControlLook::VScrollBar: return "pv-scroll";
+    case ControlLook::Other: return "pv-other";
+    }
+    return "pv-other";
+}
+
+std::string_view TextAnchor(int alignment) { return alignment == 1 ? "end" : alignment == 2 ? "middle" : "start"; }
+
+double AnchorX(int alignment, double width, double inset) {
+    return alignment == 1 ? width - inset : alignment == 2 ? width / 2 : inset;
+}
+
+void DrawControl(SvgWriter& svg, const DrawnControl& control) {
+    std::string cls = LookClass(control.look);
+    if (control.hidden) cls += " pv-hidden";
+    const std::string attributes = svg.ControlAttributes(control);
+    const Box& box = control.box;
+    const Box inner{0, 0, box.width, box.height};
+    svg.LinkStart(control.name, control.index, control.type);
+    switch (control.look) {
+    case ControlLook::Line:
+        svg.out_ += "<line class=\"" + cls + "\"" + attributes + " x1=\"" + Pixels(box.x) + "\" y1=\"" + Pixels(box.y) +
+                    "\" x2=\"" + Pixels(box.x + box.width) + "\" y2=\"" + Pixels(box.y + box.height) + "\"/>";
+        break;
+    case ControlLook::Shape:
+        if (control.oval) {
+            svg.out_ += "<ellipse class=\"" + cls + "\"" + attributes + " cx=\"" + Pixels(box.x + box.width / 2) +
+                        "\" cy=\"" + Pixels(box.y + box.height / 2) + "\" rx=\"" + Pixels(box.width / 2) + "\" ry=\"" +
+                        Pixels(box.height / 2) + "\"/>";
+        } else {
+            svg.Rect(cls, box, attributes);
+        }
+        break;
+    default: svg.Rect(cls, box, attributes); break;
+    }
+    svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\">";
+    const double middle = std::min(box.height, 40.0) / 2 + 4;
+    switch (control.look) {
+    case ControlLook::Button: svg.Text("pv-caption", inner, control.caption, box.width / 2, box.height / 2 + 4, "middle"); break;
+    case ControlLook::Label:
+    case ControlLook::TextBox:
+        svg.Text("pv-caption", inner, control.caption, AnchorX(control.alignment, box.width, 3), 12,
+                 TextAnchor(control.alignment), control.foreColor);
+        break;
+    case ControlLook::Frame:
+        if (!control.caption.empty()) {
+            const double width = std::min(box.width - 8, control.caption.size() * kCharWidth + 6);
+            svg.Rect("pv-frame-gap", {6, 0, width, 12});
+            svg.Text("pv-caption", {0, 0, box.width, 14}, control.caption, 9, 10);
+        }
+        break;
+    case ControlLook::CheckBox:
+    case ControlLook::OptionButton: {
+        const double mark = 13;
+        const double top = (std::min(box.height, 40.0) - mark) / 2;
+        if (control.look == ControlLook::CheckBox) {
+            svg.Rect("pv-mark", {1, top, mark, mark});
+        } else {
+            svg.out_ += "<circle class=\"pv-mark\" cx=\"" + Pixels(1 + mark / 2) + "\" cy=\"" + Pixels(top + mark / 2) +
+                        "\" r=\"" + Pixels(mark / 2) + "\"/>";
+        }
+        svg.Text("pv-caption", inner, control.caption, mark + 5, middle);
+        break;
+    }
+    case ControlLook::ComboBox:
+        svg.Rect("pv-drop", {box.width - 17, 2, 15, std::max(0.0, std::min(box.height, 21.0) - 4)});
+        svg.Text("pv-caption", {0, 0, box.width - 18, box.height}, control.caption, 3, 14);
+        break;
+    case ControlLook::Other: {
+        const std::string& type = control.type;
+        const std::size_t dot = type.rfind('.');
+        svg.Text("pv-type", inner, dot == std::string::npos ? type : type.substr(dot + 1), box.width / 2, middle, "middle");
+        break;
+    }
+    default: break;
+    }
+    svg.out_ += "</g></a>";
+}
+
+void DrawMenuBar(SvgWriter& svg, const FormPreview& preview, double top, double width) {
+    svg.Rect("pv-menubar", {kBorder, top, width, kMenuHeight});
+    double x = kBorder + 6;
+    for (const MenuTitle& menu : preview.menuBar) {
+        const double itemWidth = svg.utf8_(menu.caption).size() * kCharWidth + 14;
+        svg.LinkStart(menu.name, menu.index, "Menu");
+        svg.out_ += "<g data-menu=\"" + Escaped(svg.utf8_(menu.name)) + "\">";
+        svg.Rect("pv-menuitem", {x, top + 1, itemWidth, kMenuHeight - 2});
+        svg.Text("pv-caption", {x, top, itemWidth, kMenuHeight}, menu.caption, 7, 14);
+        svg.out_ += "</g></a>";
+        x += itemWidth;
+    }
+}
+
+void DrawTray(SvgWriter& svg, const FormPreview& preview, double top) {
+    const double width = std::max(preview.clientWidth + 2 * kBorder, preview.tray.size() * kTrayItemWidth);
+    svg.Rect("pv-tray", {0, top, width, kTrayHeight});
+    double x = 4;
+    for (const TrayControl& control : preview.tray) {
+        svg.LinkStart(control.name, control.index, control.type);
+        std::string name = svg.utf8_(control.name);
+        if (control.index) name += "(" + std::to_string(*control.index) + ")";
+        svg.out_ += "<g data-tray=\"" + Escaped(svg.utf8_(control.name)) + "\"";
+        if (control.index) svg.out_ += " data-index=\"" + std::to_string(*control.index) + "\"";
+        svg.out_ += ">";
+        svg.Rect("pv-icon", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24});
+        const std::size_t dot = control.type.rfind('.');
+        svg.Text("pv-type", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24},
+                 control.type.substr(dot == std::string::npos ? 0 : dot + 1, 1), 12, 16, "middle");
+        svg.out_ += "<text class=\"pv-caption\" x=\"" + Pixels(x + (kTrayItemWidth - 8) / 2) + "\" y=\"" +
+                    Pixels(top + 42) + "\" text-anchor=\"middle\">";
+        AppendEscaped(svg.out_, name);
+        svg.out_ += "</text></g></a>";
+        x += kTrayItemWidth;
+    }
+}
+
+}  // namespace
+
+std::string Pixels(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
+    std::string result(text);
+    while (result.back() == '0') result.pop_back();
+    if (result.back() == '.') result.pop_back();
+    return result == "-0" ? "0" : result;
+}
+
+void AppendPreviewSvg(std::string& out, const FormPreview& preview, std::string_view formName,
+                      const std::function<std::string(std::string_view)>& utf8) {
+    SvgWriter svg(out, utf8);
+    const double titleHeight = preview.titleBar ? kTitleHeight : 0;
+    const double menuHeight = preview.menuBar.empty() ? 0 : kMenuHeight;
+    const double clientTop = kBorder + titleHeight + menuHeight;
+    const double windowWidth = preview.clientWidth + 2 * kBorder;
+    const double windowHeight = clientTop + preview.clientHeight + kBorder;
+    const double trayTop = windowHeight + kTrayGap;
+    const double width = std::max(windowWidth, preview.tray.size() * kTrayItemWidth);
+    const double height = preview.tray.empty() ? windowHeight : trayTop + kTrayHeight;
+
+    out += "<svg class=\"preview\" xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Pixels(width) + "\" height=\"" +
+           Pixels(height) + "\" viewBox=\"0 0 " + Pixels(width) + " " + Pixels(height) +
+           "\" role=\"img\" aria-label=\"";
+    AppendEscaped(out, "The form " + std::string(formName) + " as the designer shows it");
+    out += "\">";
+    svg.Rect("pv-window", {0, 0, windowWidth, windowHeight});
+    if (preview.titleBar) {
+        svg.Rect("pv-titlebar", {kBorder, kBorder, preview.clientWidth, titleHeight - 2});
+        svg.Text("pv-titletext", {kBorder, kBorder, preview.clientWidth, titleHeight}, preview.caption, 6, 14);
+    }
+    if (!preview.menuBar.empty()) DrawMenuBar(svg, preview, kBorder + titleHeight, preview.clientWidth);
+    // The client area clips what lies beyond it, as the form does.
+    out += "<svg class=\"pv-client\" x=\"" + Pixels(kBorder) + "\" y=\"" + Pixels(clientTop) + "\" width=\"" +
+           Pixels(preview.clientWidth) + "\" height=\"" + Pixels(preview.clientHeight) + "\">";
+    svg.Rect("pv-area", {0, 0, preview.clientWidth, preview.clientHeight},
+             preview.backColor.empty() ? std::string() : " style=\"fill:" + preview.backColor + "\"");
+    for (const DrawnControl& control : preview.controls) DrawControl(svg, control);
+    out += "</svg>";
+    if (!preview.tray.empty()) DrawTray(svg, preview, trayTop);
+    out += "</svg>\n";
+}
+
+}  // namespace pellorin::site

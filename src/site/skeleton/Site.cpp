@@ -1,0 +1,127 @@
+#include "site/skeleton/Site.h"
+
+#include <algorithm>
+
+#include "site/skeleton/Href.h"
+
+namespace pellorin::site {
+
+namespace {
+
+std::string FileStem(std::string_view path) {
+    const std::string_view name = LastPathPart(path);
+    return std::string(name.substr(0, name.rfind('.')));
+}
+
+}  // namespace
+
+Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages,
+           const model::ForEachIndex& forEach)
+    : extraPages_(std::move(extraPages)) {
+    Build({&project}, budget, forEach);
+}
+
+Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector<ExtraPage> extraPages,
+           const model::ForEachIndex& forEach)
+    : group_(&group), extraPages_(std::move(extraPages)) {
+    std::vector<const model::ProjectModel*> models;
+    for (const model::ProjectModel& project : group.projects) models.push_back(&project);
+    Build(std::move(models), budget, forEach);
+}
+
+std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_->groupPath) : std::string(); }
+
+void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
+                 const model::ForEachIndex& forEach) {
+    budget_ = budget;
+    for (const char* shared : {kStyle, kSearchScript, kSortScript, kIcon}) namer_.Claim(shared, "");
+    if (IsGroup()) namer_.Claim(TopIndex(), "");
+    for (const model::ProjectModel* model : models) {
+        // A group's members each get a directory named after the project.
+        const std::string root = IsGroup() ? namer_.Claim(AnchorName("", model->Name()), "/") : std::string();
+        for (const char* own : {"index.html", "symbols.html", "search-index.js", "xref.json"}) namer_.Claim(root + own, "");
+        for (const ExtraPage& extra : extraPages_) {
+            for (std::size_t part = 0; part < extra.mostParts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
+        }
+        Project& project = projects_.emplace_back();
+        project.model = model;
+        project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
+        project.crossByFile.resize(model->files.size());
+    }
+    if (group_ != nullptr) {
+        for (const model::CrossReference& cross : group_->crossReferences) {
+            projects_[cross.fromProject].crossByFile[cross.reference.file].push_back(&cross);
+        }
+    }
+    CollectUses();
+    for (std::size_t p = 0; p < projects_.size(); ++p) {
+        projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget);
+    }
+}
+
+std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, const model::ForEachIndex& forEach) const {
+    const model::ProjectModel& model = Model(project);
+    std::vector<std::vector<std::uint32_t>> useBytes(model.symbols.size());
+    // File by file, whose symbols lie together.
+    forEach(model.files.size(), [&](std::size_t file) {
+        for (model::SymbolId id = model.files[file].firstSymbol; id < model.files[file].endSymbol; ++id) {
+            for (const Use& use : UsesOf(project, id)) {
+                const model::Reference& at = *use.reference;
+                const std::size_t line = Model(use.project).files[at.file].source.Line(at.line).size();
+                const std::size_t page = Map(use.project).File(at.file).parts.front().page.size();
+                useBytes[id].push_back(static_cast<std::uint32_t>(120 + 2 * page + line));
+            }
+        }
+    });
+    return useBytes;
+}
+
+void Site::CollectUses() {
+    // Counted first, then placed: every list in one array per project.
+    for (Project& project : projects_) project.useStart.assign(project.model->symbols.size() + 1, 0);
+    const auto each = [&](auto&& visit) {
+        for (std::uint32_t p = 0; p < projects_.size(); ++p) {
+            for (const model::SourceFile& file : projects_[p].model->files) {
+                for (const model::Reference& reference : file.references) visit(p, p, reference);
+            }
+        }
+        if (group_ == nullptr) return;
+        for (const model::CrossReference& cross : group_->crossReferences) {
+            visit(cross.toProject, cross.fromProject, cross.reference);
+        }
+    };
+    each([&](std::uint32_t to, std::uint32_t, const model::Reference& reference) {
+        ++projects_[to].useStart[reference.symbol + 1];
+    });
+    for (Project& project : projects_) {
+        for (std::size_t n = 1; n < project.useStart.size(); ++n) project.useStart[n] += project.useStart[n - 1];
+        project.uses.resize(project.useStart.back());
+    }
+    std::vector<std::vector<std::uint32_t>> next;
+    for (const Project& project : projects_) next.emplace_back(project.useStart.begin(), project.useStart.end() - 1);
+    each([&](std::uint32_t to, std::uint32_t from, const model::Reference& reference) {
+        projects_[to].uses[next[to][reference.symbol]++] = {from, &reference};
+    });
+}
+
+std::span<const Use> Site::UsesOf(std::size_t project, model::SymbolId symbol) const {
+    const Project& own = projects_[project];
+    return std::span<const Use>(own.uses).subspan(own.useStart[symbol], own.useStart[symbol + 1] - own.useStart[symbol]);
+}
+
+std::vector<CodeLink> Site::LinksOf(std::size_t project, model::FileId file) const {
+    const Project& own = projects_[project];
+    std::vector<CodeLink> links;
+    for (const model::Reference& reference : own.model->files[file].references) {
+        links.push_back({&reference, static_cast<std::uint32_t>(project)});
+    }
+    const auto& cross = own.crossByFile[file];
+    if (cross.empty()) return links;
+    for (const model::CrossReference* use : cross) links.push_back({&use->reference, use->toProject});
+    std::stable_sort(links.begin(), links.end(), [](const CodeLink& a, const CodeLink& b) {
+        return std::tie(a.reference->line, a.reference->column) < std::tie(b.reference->line, b.reference->column);
+    });
+    return links;
+}
+
+}  // namespace pellorin::site

@@ -1,0 +1,13 @@
+#include "site/skeleton/SiteExtension.h"
+
+namespace pellorin::site {
+
+std::string ExtraPagePart(std::string_view file, std::size_t part) {
+    if (part == 0) return std::string(file);
+    const std::size_t dot = file.rfind('.');
+    const std::string_view stem = file.substr(0, dot);
+    const std::string_view extension = dot == std::string_view::npos ? std::string_view{} : file.substr(dot);
+    return std::string(stem) + "-" + std::to_string(part + 1) + std::string(extension);
+}
+
+}  // namespace pellorin::site

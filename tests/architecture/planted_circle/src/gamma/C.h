@@ -1,0 +1,3 @@
+#pragma once
+#include "alpha/A.h"
+#include <string>

@@ -1,0 +1,163 @@
+// The drawn preview of a form: where each control goes, in pixels, from its designer header.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model/DesignerHeader.h"
+#include "site/HtmlScan.h"
+#include "site/form_pages/FormPreview.h"
+#include "site/form_pages/PreviewSvg.h"
+
+namespace pellorin::site {
+namespace {
+
+model::DesignerHeader HeaderOf(const std::vector<std::string>& lines) {
+    model::SourceText text;
+    for (const std::string& line : lines) text.AddLine(line);
+    return model::ReadDesignerHeader(text);
+}
+
+const char* LookName(ControlLook look) {
+    switch (look) {
+    case ControlLook::Button: return "button";
+    case ControlLook::Label: return "label";
+    case ControlLook::TextBox: return "text";
+    case ControlLook::Frame: return "frame";
+    case ControlLook::OptionButton: return "option";
+    case ControlLook::Picture: return "picture";
+    case ControlLook::Line: return "line";
+    case ControlLook::Other: return "other";
+    default: return "?";
+    }
+}
+
+// Everything the drawing shows, one item a line: "client 300x200", "menu File",
+// "cmdOK button 10,20 100x30 'OK'", "tray tmrClock".
+std::string Described(const FormPreview& preview) {
+    std::string text = "client " + Pixels(preview.clientWidth) + "x" + Pixels(preview.clientHeight) + "\n";
+    for (const MenuTitle& menu : preview.menuBar) text += "menu " + menu.caption + "\n";
+    for (const DrawnControl& control : preview.controls) {
+        text += control.name + (control.index ? "(" + std::to_string(*control.index) + ")" : "") + " " +
+                LookName(control.look) + " " + Pixels(control.box.x) + "," + Pixels(control.box.y) + " " +
+                Pixels(control.box.width) + "x" + Pixels(control.box.height);
+        if (!control.caption.empty()) text += " '" + control.caption + "'";
+        text += "\n";
+    }
+    for (const TrayControl& control : preview.tray) text += "tray " + control.name + "\n";
+    return text;
+}
+
+struct GeometryCase {
+    const char* name;
+    std::vector<std::string> header;
+    const char* drawn;
+};
+
+class PreviewGeometry : public ::testing::TestWithParam<GeometryCase> {};
+
+TEST_P(PreviewGeometry, PlacesEveryControl) {
+    EXPECT_EQ(Described(MeasureForm(HeaderOf(GetParam().header), true)), GetParam().drawn);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Site, PreviewGeometry,
+    ::testing::Values(
+        GeometryCase{"TwipsToPixels",
+                     {"VERSION 5.00", "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   Begin VB.CommandButton cmdOK ", "      Caption         =   \"&OK\"", "      Height          =   450",
+                      "      Left            =   150", "      Top             =   300", "      Width           =   1500",
+                      "   End", "End"},
+                     "client 300x200\ncmdOK button 10,20 100x30 'OK'\n"},
+        GeometryCase{"ContainersOffsetTheirChildren",
+                     {"VERSION 5.00", "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   Begin VB.Frame fraOuter ", "      Height          =   2250", "      Left            =   300",
+                      "      Top             =   600", "      Width           =   3000",
+                      "      Begin VB.PictureBox picInner ", "         Height          =   1500",
+                      "         Left            =   150", "         Top             =   150", "         Width           =   1500",
+                      "         Begin VB.Label lblDeep ", "            Caption         =   \"Deep\"",
+                      "            Height          =   255", "            Left            =   75",
+                      "            Top             =   150", "            Width           =   600", "         End",
+                      "      End", "   End", "End"},
+                     "client 300x200\nfraOuter frame 20,40 200x150\npicInner picture 30,50 100x100\n"
+                     "lblDeep label 35,60 40x17 'Deep'\n"},
+        GeometryCase{"ControlArrayElementsAtTheirOwnPlaces",
+                     {"VERSION 5.00", "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   Begin VB.OptionButton optShow ", "      Caption         =   \"O&pen\"", "      Height          =   255",
+                      "      Index           =   0", "      Left            =   120", "      Top             =   320",
+                      "      Width           =   1215", "   End", "   Begin VB.OptionButton optShow ",
+                      "      Caption         =   \"&All\"", "      Height          =   255", "      Index           =   1",
+                      "      Left            =   1560", "      Top             =   320", "      Width           =   1215",
+                      "   End", "End"},
+                     "client 300x200\noptShow(0) option 8,21.33 81x17 'Open'\noptShow(1) option 104,21.33 81x17 'All'\n"},
+        GeometryCase{"MenusMakeTheMenuBarNotShapes",
+                     {"VERSION 5.00", "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   Begin VB.Menu mnuFile ", "      Caption         =   \"&File\"", "      Begin VB.Menu mnuFileExit ",
+                      "         Caption         =   \"E&xit\"", "      End", "   End", "   Begin VB.Menu mnuPopup ",
+                      "      Caption         =   \"Popup\"", "      Visible         =   0   'False", "   End",
+                      "   Begin VB.Menu mnuHelp ", "      Caption         =   \"&Help && Support\"", "   End", "End"},
+                     "client 300x200\nmenu File\nmenu Help & Support\n"},
+        GeometryCase{"InvisibleControlsGoToTheTray",
+                     {"VERSION 5.00", "Object = \"{F9043C88-F6F2-101A-A3C9-08002B2F49FB}#1.2#0\"; \"comdlg32.ocx\"",
+                      "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   Begin VB.Timer tmrClock ", "      Interval        =   1000", "      Left            =   120",
+                      "      Top             =   120", "   End", "   Begin MSComDlg.CommonDialog dlgOpen ",
+                      "      Left            =   600", "      Top             =   120", "   End", "End"},
+                     "client 300x200\ntray tmrClock\ntray dlgOpen\n"},
+        GeometryCase{"Vb3FormAndComponentControl",
+                     {"VERSION 2.00", "Begin Form frmStock ", "   Caption         =   \"Stock\"",
+                      "   ClientHeight    =   4500", "   ClientWidth     =   7305", "   Begin CommandButton cmdEdit ",
+                      "      Caption         =   \"&Edit...\"", "      Height          =   375",
+                      "      Left            =   6000", "      Top             =   120", "      Width           =   1095",
+                      "   End", "   Begin Grid grdItems ", "      Height          =   2775", "      Left            =   120",
+                      "      Top             =   120", "      Width           =   5775", "   End", "End"},
+                     "client 487x300\ncmdEdit button 400,8 73x25 'Edit...'\ngrdItems other 8,8 385x185\n"},
+        GeometryCase{"APixelScaleModeMeasuresChildrenInPixels",
+                     {"VERSION 5.00", "Begin VB.Form frmA ", "   ClientHeight    =   3000", "   ClientWidth     =   4500",
+                      "   ScaleMode       =   3  'Pixel", "   Begin VB.TextBox txtName ", "      Height          =   21",
+                      "      Left            =   10", "      Text            =   \"Name\"", "      Top             =   12",
+                      "      Width           =   121", "   End", "   Begin VB.Line linRule ", "      X1              =   0",
+                      "      X2              =   300", "      Y1              =   40", "      Y2              =   40", "   End",
+                      "End"},
+                     "client 300x200\ntxtName text 10,12 121x21 'Name'\nlinRule line 0,40 300x0\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PreviewSvg, OneLinkedShapePerControlAndOneIconPerTrayControl) {
+    const model::DesignerHeader header = HeaderOf(
+        {"VERSION 5.00", "Begin VB.Form frmA ", "   Caption         =   \"A & B\"", "   ClientHeight    =   3000",
+         "   ClientWidth     =   4500", "   Begin VB.OptionButton optShow ", "      Height          =   255",
+         "      Index           =   0", "      Left            =   120", "      Top             =   320",
+         "      Width           =   1215", "   End", "   Begin VB.OptionButton optShow ", "      Height          =   255",
+         "      Index           =   1", "      Left            =   1560", "      Top             =   320",
+         "      Width           =   1215", "   End", "   Begin VB.CommandButton cmdOK ", "      Caption         =   \"<OK>\"",
+         "      Height          =   450", "      Left            =   150", "      Top             =   900",
+         "      Width           =   1500", "   End", "   Begin VB.Timer tmrClock ", "      Left            =   120",
+         "      Top             =   120", "   End", "End"});
+    std::string svg;
+    AppendPreviewSvg(svg, MeasureForm(header, true), "frmA", [](std::string_view bytes) { return std::string(bytes); });
+    const testing::ScannedPage page = testing::ScanPage(svg);
+    ASSERT_EQ(page.controls.size(), 3u);
+    EXPECT_EQ(page.controls[0].at("data-control"), "optShow");
+    EXPECT_EQ(page.controls[0].at("data-index"), "0");
+    EXPECT_EQ(page.controls[1].at("data-index"), "1");
+    EXPECT_EQ(page.controls[1].at("x"), "104");
+    EXPECT_EQ(page.controls[2].at("data-control"), "cmdOK");
+    EXPECT_EQ(page.controls[2].count("data-index"), 0u);
+    EXPECT_EQ(page.controls[2].at("width"), "100");
+    ASSERT_EQ(page.trayed.size(), 1u);
+    EXPECT_EQ(page.trayed[0].at("data-tray"), "tmrClock");
+    std::vector<std::string> hrefs;
+    for (const testing::ScannedLink& link : page.links) hrefs.push_back(link.href);
+    EXPECT_EQ(hrefs, (std::vector<std::string>{"#ctl-optShow-0", "#ctl-optShow-1", "#ctl-cmdOK", "#ctl-tmrClock"}));
+    EXPECT_NE(svg.find("&lt;OK&gt;"), std::string::npos) << "captions are escaped";
+    EXPECT_NE(svg.find("A &amp; B"), std::string::npos);
+}
+
+TEST(PreviewColours, ExplicitColoursOnlyNotSystemColours) {
+    EXPECT_EQ(HtmlColour("&H00800000&"), "#000080");
+    EXPECT_EQ(HtmlColour("&H0000FFFF&"), "#ffff00");
+    EXPECT_EQ(HtmlColour("&H8000000F&"), "");
+    EXPECT_EQ(HtmlColour("12"), "");
+}
+
+}  // namespace
+}  // namespace pellorin::site

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/GroupModel.h"
+#include "platform/CpuCount.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
 #include "site/SitePlan.h"
@@ -50,7 +51,7 @@ class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount() : request.workers), team_(workers_) {}
+          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_) {}
 
     SiteOutcome Run() {
         std::unique_ptr<OutputGuard> guard;

@@ -1,6 +1,8 @@
 #include "cli/Arguments.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace pellorin {
 
@@ -15,6 +17,18 @@ bool IsCharsetName(const std::string& name) {
         if (!letter && c != '-' && c != '_' && c != '.' && c != ':' && c != '+') return false;
     }
     return true;
+}
+
+// "300000", "64K", "256M", "2G": a number of bytes, with a binary multiple.
+std::optional<std::int64_t> ParseSize(const std::string& text) {
+    char* end = nullptr;
+    const long long number = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || number < 1) return std::nullopt;
+    const std::string unit(end);
+    const std::size_t found = unit.size() == 1 ? std::string("KMGkmg").find(unit[0]) : std::string::npos;
+    const int shift = unit.empty() ? 0 : found == std::string::npos ? -1 : 10 * static_cast<int>(found % 3 + 1);
+    if (shift < 0 || number > (std::numeric_limits<std::int64_t>::max() >> shift)) return std::nullopt;
+    return static_cast<std::int64_t>(number) << shift;
 }
 
 }  // namespace
@@ -51,6 +65,19 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
                 return std::nullopt;
             }
             arguments.codePage = words[++i];
+        } else if (word == "--root") {
+            if (i + 1 >= words.size() || words[i + 1].empty()) {
+                problem = "--root takes the folder the project's files must lie below";
+                return std::nullopt;
+            }
+            arguments.sourceRoot = words[++i];
+        } else if (word == "--max-file-size") {
+            const std::optional<std::int64_t> size = ParseSize(i + 1 < words.size() ? words[++i] : "");
+            if (!size) {
+                problem = "--max-file-size takes a number of bytes, or of K, M or G bytes: 300000, 64K, 256M, 2G";
+                return std::nullopt;
+            }
+            arguments.mostFileBytes = *size;
         } else if (word == "--jobs") {
             char* end = nullptr;
             const char* value = i + 1 < words.size() ? words[++i].c_str() : "";
@@ -73,6 +100,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
     }
     if (!arguments.codePage.empty() && !arguments.site) {
         problem = "--codepage goes with --site: the default pages keep the bytes as they are";
+        return std::nullopt;
+    }
+    if (!arguments.site && (!arguments.sourceRoot.empty() || arguments.mostFileBytes != 0)) {
+        problem = "--root and --max-file-size go with --site";
         return std::nullopt;
     }
     if (paths.size() != 2) return std::nullopt;

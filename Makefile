@@ -10,7 +10,7 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 # Debian packages the build, the tests and the window need.
 PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev pkg-config libuchardet-dev libgraphviz-dev nlohmann-json3-dev \
+            qt6-base-dev pkg-config libuchardet-dev libgraphviz-dev nlohmann-json3-dev libgdk-pixbuf-2.0-dev \
             chromium nodejs
 # The fuzzers, the install tests and the Debian packages need these too.
 PACKAGES += clang libclang-rt-14-dev dpkg-dev lintian man-db desktop-file-utils

@@ -146,8 +146,8 @@ TEST_P(Resolution, LinksTheUseToItsDefinition) {
 INSTANTIATE_TEST_SUITE_P(
     Scopes, Resolution,
     ::testing::Values(
-        UseCase{"ParameterShadowsModuleFunction", "Mod1", "both shadowed", "Total", 0, "-"},
-        UseCase{"LocalDimShadowsModuleConstant", "Mod1", "both shadowed", "Limit", 0, "-"},
+        UseCase{"ParameterShadowsModuleFunction", "Mod1", "both shadowed", "Total", 0, "Mod1.UseThem.Total"},
+        UseCase{"LocalDimShadowsModuleConstant", "Mod1", "both shadowed", "Limit", 0, "Mod1.UseThem.Limit"},
         UseCase{"FunctionAssignsItsResult", "Mod1", "Total = a + Limit", "Total", 0, "Mod1.Total"},
         UseCase{"ConstantOfTheSameFile", "Mod1", "Total = a + Limit", "Limit", 0, "Mod1.Limit"},
         UseCase{"PrivateOfAnotherModuleIsNotVisible", "Mod1", "Helper ' Private", "Helper", 0, "-"},
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"LetterRangeOfDefLng", "Form1", "DefLng w-x", "x", 0, "-"},
         UseCase{"LetterRangeOfDefBool", "Form1", "DefBool w-x", "x", 0, "-"},
         UseCase{"MeControl", "Form1", "Me.x = Index", "Text1", 0, "Form1.Text1"},
-        UseCase{"ParameterOfAnEventProcedure", "Form1", "Me.x = Index", "Index", 0, "-"},
+        UseCase{"ParameterOfAnEventProcedure", "Form1", "Me.x = Index", "Index", 0, "Form1.cmdNum_Click.Index"},
         UseCase{"FormNameFromAModule", "Mod1", "Form1.Text1.Text", "Form1", 0, "Form1"},
         UseCase{"ControlOfANamedForm", "Mod1", "Form1.Text1.Text", "Text1", 0, "Form1.Text1"},
         UseCase{"PropertyOfAControlStaysUnlinked", "Mod1", "Form1.Text1.Text", "Text", 0, "-"},
@@ -176,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"FormVariableInItsForm", "Form1", "cmdNum(Index).Caption", "x", 0, "Form1.x"},
         UseCase{"AsClass", "Mod1", "Dim o As clsOrder", "clsOrder", 0, "clsOrder"},
         UseCase{"NewClass", "Mod1", "Set o = New clsOrder", "clsOrder", 0, "clsOrder"},
-        UseCase{"MemberOfALocalObject", "Mod1", "    o.Total", "Total", 0, "-"},
-        UseCase{"LocalObject", "Mod1", "    o.Total", "o", 0, "-"},
+        UseCase{"MemberOfALocalObject", "Mod1", "    o.Total", "Total", 0, "clsOrder.Total"},
+        UseCase{"LocalObject", "Mod1", "    o.Total", "o", 0, "Mod1.UseThem.o"},
         UseCase{"EnumMemberUnqualified", "Mod1", "c = Green", "Green", 0, "Mod1.Green"},
         UseCase{"EnumAsType", "Mod1", "c As Colour", "Colour", 0, "Mod1.Colour"},
         UseCase{"EnumMemberQualified", "Mod1", "c = Colour.Red", "Red", 0, "Mod1.Red"},
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"AddressOf", "Mod1", "AddressOf Twice", "Twice", 0, "Mod1.Twice"},
         UseCase{"CallWithANamedArgument", "Mod1", "Total a:=1", "Total", 0, "Mod1.Total"},
         UseCase{"NamedArgumentIsNoUse", "Mod1", "Total a:=1", "a", 0, "-"},
-        UseCase{"LabelIsNoUse", "Mod1", "GoTo Fail", "Fail", 0, "-"},
+        UseCase{"LabelOfItsProcedure", "Mod1", "GoTo Fail", "Fail", 0, "Mod1.More.Fail"},
         UseCase{"DeclaredInBothBranchesOfAnIf", "Mod1", "c = Ticks", "Ticks", 0, "Mod2.Ticks"}),
     [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
@@ -225,8 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Tags, UseTags,
                                            TagCase{"As", "Dim o As clsOrder", "clsOrder", 0, UseKind::TypeName},
                                            TagCase{"CallAfterColon", "Mod1.Twice: Call", "Twice", 1, UseKind::Call},
                                            TagCase{"QualifierIsPlain", "Mod1.Twice: Call", "Mod1", 0, UseKind::Plain},
-                                           TagCase{"AssignmentIsPlain", "Total = a + Limit", "Total", 0,
-                                                   UseKind::Plain}),
+                                           TagCase{"ReturnValueAssignment", "Total = a + Limit", "Total", 0,
+                                                   UseKind::Result}),
                          [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
 
 TEST(ResolutionContext, UsesRecordTheProcedureThatHoldsThem) {

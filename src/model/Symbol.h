@@ -34,6 +34,11 @@ enum class SymbolKind : std::uint8_t {
     Field,      // of a Type
 };
 
+// Symbols of one procedure: only its own code names them.
+inline bool IsProcedureLevel(SymbolKind kind) {
+    return kind == SymbolKind::Local || kind == SymbolKind::Parameter || kind == SymbolKind::Label;
+}
+
 // Symbols that live inside a procedure or a Type: only code there (or through the Type) names them.
 inline bool IsInnerKind(SymbolKind kind) {
     return kind == SymbolKind::Local || kind == SymbolKind::Parameter || kind == SymbolKind::Label ||

@@ -3,6 +3,7 @@
 
 #include "model/ModelProbe.h"
 #include "model/ModelTestText.h"
+#include "model/UseTables.h"
 #include "model/ProjectModel.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -10,7 +11,8 @@ namespace pellorin::model {
 namespace {
 
 using testing::FileOf;
-using testing::LinkAt;
+using testing::TagCase;
+using testing::UseCase;
 
 // One project that shows every scope rule; each case below points at one use in it.
 ProjectModel ScopeProject() {
@@ -127,21 +129,9 @@ const ProjectModel& Model() {
     return model;
 }
 
-struct UseCase {
-    const char* name;
-    const char* file;
-    const char* line;
-    const char* word;
-    int occurrence;
-    const char* target;  // Describe() of the definition, "-" for no link
-};
+class Resolution : public testing::LinkTable<Model> {};
 
-class Resolution : public ::testing::TestWithParam<UseCase> {};
-
-TEST_P(Resolution, LinksTheUseToItsDefinition) {
-    const UseCase& c = GetParam();
-    EXPECT_EQ(LinkAt(Model(), c.file, c.line, c.word, c.occurrence), c.target);
-}
+TEST_P(Resolution, LinksTheUseToItsDefinition) { CheckLink(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Scopes, Resolution,
@@ -201,33 +191,20 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"DeclaredInBothBranchesOfAnIf", "Mod1", "c = Ticks", "Ticks", 0, "Mod2.Ticks"}),
     [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
-struct TagCase {
-    const char* name;
-    const char* line;
-    const char* word;
-    int occurrence;
-    UseKind use;
-};
+class UseTags : public testing::TagTable<Model> {};
 
-class UseTags : public ::testing::TestWithParam<TagCase> {};
-
-TEST_P(UseTags, SayHowTheNameIsUsed) {
-    const Reference* reference = testing::ReferenceAt(Model(), "Mod1", GetParam().line, GetParam().word,
-                                                      GetParam().occurrence);
-    ASSERT_NE(reference, nullptr);
-    EXPECT_STREQ(UseKindName(reference->use), UseKindName(GetParam().use));
-}
+TEST_P(UseTags, SayHowTheNameIsUsed) { CheckTag(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tags, UseTags,
-                         ::testing::Values(TagCase{"Show", "Form1.Show", "Form1", 0, UseKind::Show},
-                                           TagCase{"Load", "Load Form1", "Form1", 0, UseKind::Load},
-                                           TagCase{"New", "Set o = New clsOrder", "clsOrder", 0, UseKind::New},
-                                           TagCase{"As", "Dim o As clsOrder", "clsOrder", 0, UseKind::TypeName},
-                                           TagCase{"CallAfterColon", "Mod1.Twice: Call", "Twice", 1, UseKind::Call},
-                                           TagCase{"QualifierIsPlain", "Mod1.Twice: Call", "Mod1", 0, UseKind::Plain},
-                                           TagCase{"ReturnValueAssignment", "Total = a + Limit", "Total", 0,
+                         ::testing::Values(TagCase{"Show", "Mod1", "Form1.Show", "Form1", 0, UseKind::Show},
+                                           TagCase{"Load", "Mod1", "Load Form1", "Form1", 0, UseKind::Load},
+                                           TagCase{"New", "Mod1", "Set o = New clsOrder", "clsOrder", 0, UseKind::New},
+                                           TagCase{"As", "Mod1", "Dim o As clsOrder", "clsOrder", 0, UseKind::TypeName},
+                                           TagCase{"CallAfterColon", "Mod1", "Mod1.Twice: Call", "Twice", 1, UseKind::Call},
+                                           TagCase{"QualifierIsPlain", "Mod1", "Mod1.Twice: Call", "Mod1", 0, UseKind::Plain},
+                                           TagCase{"ReturnValueAssignment", "Mod1", "Total = a + Limit", "Total", 0,
                                                    UseKind::Result}),
-                         [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
+                         testing::CaseName<TagCase>);
 
 TEST(ResolutionContext, UsesRecordTheProcedureThatHoldsThem) {
     const Reference* reference = testing::ReferenceAt(Model(), "Mod1", "c = Green", "Green");

@@ -3,6 +3,7 @@
 
 #include "model/ModelProbe.h"
 #include "model/ModelTestText.h"
+#include "model/UseTables.h"
 #include "model/ProjectModel.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -11,7 +12,8 @@ namespace {
 
 using testing::Describe;
 using testing::FileOf;
-using testing::LinkAt;
+using testing::TagCase;
+using testing::UseCase;
 
 // A class-based project with one use of each rule; the cases below point at them.
 ProjectModel ShopProject() {
@@ -155,21 +157,9 @@ SymbolId Described(std::string_view name) {
     return kNoSymbol;
 }
 
-struct UseCase {
-    const char* name;
-    const char* file;
-    const char* line;
-    const char* word;
-    int occurrence;
-    const char* target;  // Describe() of the definition, "-" for no link
-};
+class TypedResolution : public testing::LinkTable<Model> {};
 
-class TypedResolution : public ::testing::TestWithParam<UseCase> {};
-
-TEST_P(TypedResolution, LinksTheUseToItsDefinition) {
-    const UseCase& c = GetParam();
-    EXPECT_EQ(LinkAt(Model(), c.file, c.line, c.word, c.occurrence), c.target);
-}
+TEST_P(TypedResolution, LinksTheUseToItsDefinition) { CheckLink(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Steps, TypedResolution,
@@ -214,32 +204,20 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"ControlThroughAFormVariable", "frmShop", "f.txtQty(0).Text", "txtQty", 0, "frmShop.txtQty"},
         UseCase{"FunctionResultInAChain", "frmShop", "mItem.Copy.Price", "Copy", 0, "clsItem.Copy"},
         UseCase{"MemberOfAFunctionResult", "frmShop", "mItem.Copy.Price", "Price", 0, "clsItem.Price"}),
-    [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
+    testing::CaseName<UseCase>);
 
-struct ReturnCase {
-    const char* name;
-    const char* line;
-    const char* word;
-    int occurrence;
-    UseKind use;
-};
+class ReturnValues : public testing::TagTable<Model> {};
 
-class ReturnValues : public ::testing::TestWithParam<ReturnCase> {};
-
-TEST_P(ReturnValues, AreNoCalls) {
-    const Reference* reference = testing::ReferenceAt(Model(), "Types", GetParam().line, GetParam().word,
-                                                      GetParam().occurrence);
-    ASSERT_NE(reference, nullptr);
-    EXPECT_STREQ(UseKindName(reference->use), UseKindName(GetParam().use));
-}
+TEST_P(ReturnValues, AreNoCalls) { CheckTag(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     OwnName, ReturnValues,
-    ::testing::Values(ReturnCase{"AssignedAfterThen", "Then Factorial = 1", "Factorial", 0, UseKind::Result},
-                      ReturnCase{"AssignedAfterElse", "Then Factorial = 1", "Factorial", 1, UseKind::Result},
-                      ReturnCase{"CalledWithArguments", "Then Factorial = 1", "Factorial", 2, UseKind::Plain},
-                      ReturnCase{"ReadWithoutArguments", "Twice = x: Twice = Twice + x", "Twice", 2, UseKind::Result}),
-    [](const ::testing::TestParamInfo<ReturnCase>& info) { return std::string(info.param.name); });
+    ::testing::Values(TagCase{"AssignedAfterThen", "Types", "Then Factorial = 1", "Factorial", 0, UseKind::Result},
+                      TagCase{"AssignedAfterElse", "Types", "Then Factorial = 1", "Factorial", 1, UseKind::Result},
+                      TagCase{"CalledWithArguments", "Types", "Then Factorial = 1", "Factorial", 2, UseKind::Plain},
+                      TagCase{"ReadWithoutArguments", "Types", "Twice = x: Twice = Twice + x", "Twice", 2,
+                              UseKind::Result}),
+    testing::CaseName<TagCase>);
 
 struct DeclarationCase {
     const char* name;
@@ -280,7 +258,7 @@ INSTANTIATE_TEST_SUITE_P(
         DeclarationCase{"UserControlOnAForm", "frmShop.ctlSum", "Shop.ctlTotal", "ctlTotal",
                         "Begin Shop.ctlTotal ctlSum"},
         DeclarationCase{"Label", "Types.Fill.Again", "", "-", "Again:"}),
-    [](const ::testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
+    testing::CaseName<DeclarationCase>);
 
 TEST(InnerSymbols, AreScopedByTheirProcedureOrType) {
     const SymbolId count = Described("Types.Fill.Count");

@@ -57,13 +57,14 @@ constexpr const char* kHelp =
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
 
 void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", text.c_str());
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
 }
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress) {
+int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
+                   Teardown teardown) {
     std::string problem;
     const std::optional<Arguments> arguments = ParseArguments({argv + 1, argv + argc}, problem);
     if (!arguments) {
@@ -100,7 +101,10 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         return kRefused;
     }
     if (made) Say(err, "created output directory " + directory);
-    if (arguments->site) return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress);
+    if (arguments->site) {
+        return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress,
+                              teardown == Teardown::AllButTheModel);
+    }
 
     TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;

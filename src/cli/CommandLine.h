@@ -10,7 +10,9 @@ namespace pellorin {
 enum ExitStatus { kClean = 0, kStepsFailed = 1, kRefused = 2 };
 
 // The whole command: as if the user had picked PROJECT with Browse, typed OUTDIR, left the
-// box (a missing directory is made, one level) and pressed Convert.
-int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress);
+// box (a missing directory is made, one level) and pressed Convert. `showProgress` when standard
+// error is a terminal, of `columns` characters.
+int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
+                   int columns = 80);
 
 }  // namespace pellorin

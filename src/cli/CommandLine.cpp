@@ -73,7 +73,7 @@ void Say(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
-                   int columns) {
+                   int columns, Teardown teardown) {
     std::string problem;
     const std::optional<Arguments> arguments = ParseArguments({argv + 1, argv + argc}, problem);
     if (!arguments) {
@@ -112,7 +112,9 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     }
     if (made && !arguments->quiet) Say(err, "created output directory " + directory);
     TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});
-    if (arguments->site) return RunSiteCommand(*arguments, fs, project, directory, display, err);
+    if (arguments->site) {
+        return RunSiteCommand(*arguments, fs, project, directory, display, err, teardown == Teardown::AllButTheModel);
+    }
 
     SystemClock runClock;
     const std::unique_ptr<Clock> pageClock = SignatureClock();

@@ -37,12 +37,13 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
 }
 
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   TerminalDisplay& display, std::FILE* err) {
+                   TerminalDisplay& display, std::FILE* err, bool keepModel) {
     site::SiteRequest request;
     request.project = project;
     request.outDir = directory;
     request.codePage = arguments.codePage;
     request.workers = arguments.jobs;
+    request.keepModelUntilExit = keepModel;
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
         Say(err, "pellorin: " + outcome.refusal);

@@ -15,8 +15,9 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
 
 // `pellorin --site PROJECT OUTDIR` once PROJECT (absolute) is checked and OUTDIR (absolute) is
 // there: the same exit statuses and output-directory lock as the default mode. The display shows
-// the progress and the summary with what failed; a refusal goes to `err`.
+// the progress and the summary with what failed; a refusal goes to `err`. `keepModel`: the model
+// is left for the process's exit to drop.
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   TerminalDisplay& display, std::FILE* err);
+                   TerminalDisplay& display, std::FILE* err, bool keepModel);
 
 }  // namespace pellorin

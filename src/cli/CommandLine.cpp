@@ -66,7 +66,7 @@ constexpr const char* kTryHelp = "Try 'pellorin --help' for more information.\n"
 constexpr const char* kSiteHint = "pellorin: --site converts the whole project, without these limits";
 
 void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", text.c_str());
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
 }
 

@@ -26,10 +26,33 @@ std::string_view FirstCharacters(std::string_view text, std::size_t characters) 
 
 }  // namespace
 
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else {
+            // A name from a project could otherwise move the cursor, clear the screen or retitle
+            // the terminal.
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
+    }
+    return shown;
+}
+
 std::string TerminalLines(std::string_view text) {
-    std::string lines(text);
-    std::replace(lines.begin(), lines.end(), '\r', '\n');
-    return lines;
+    std::string lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\r', start);
+        lines += ShownText(text.substr(start, end - start));
+        if (end == std::string_view::npos) return lines;
+        lines += '\n';
+        start = end + 1;
+    }
 }
 
 std::string ProgressLine(std::string_view status, int progress, int columns) {
@@ -70,10 +93,10 @@ void TerminalDisplay::SetText(Control control, std::string_view text) {
     switch (control) {
     case Control::Text1:
     case Control::Text2:
-        if (!options_.quiet) Print(text);
+        if (!options_.quiet) Print(ShownText(text));
         break;
     case Control::txtMessage:
-        status_ = text;
+        status_ = ShownText(text);
         DrawStatus(false);
         break;
     default: break;

@@ -58,6 +58,9 @@ private:
 // Carriage returns, which separate the parts of a message, as line feeds.
 std::string TerminalLines(std::string_view text);
 
+// `text` with every control character written as "\x1b", so that it shows as text.
+std::string ShownText(std::string_view text);
+
 // "TEXT NNN%" cut to fit in `columns` (counted in characters of UTF-8), ending in "..." when cut.
 std::string ProgressLine(std::string_view status, int progress, int columns);
 

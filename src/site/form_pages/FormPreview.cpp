@@ -1,5 +1,7 @@
 #include "site/form_pages/FormPreview.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -23,14 +25,22 @@ bool TypeIs(const DesignerObject& object, std::string_view name) {
     return EqualsIgnoringAsciiCase(ShortType(object.type), name);
 }
 
+// A designer number may say anything (1e308, -1e999, nan): it is held within what a form can
+// measure, so that no product or cast below overflows. Not a number is no number.
+constexpr double kLargestNumber = 1e9;
+// What the drawing measures in pixels is held within this, so the SVG has finite numbers only.
+constexpr double kLargestPixels = 1e6;
+
+double Held(double value, double limit) { return std::isnan(value) ? 0 : std::clamp(value, -limit, limit); }
+
 std::optional<double> NumberOf(const DesignerObject& object, std::string_view property) {
     const model::DesignerProperty* found = object.Property(property);
     if (found == nullptr) return std::nullopt;
     const std::string text(found->value);
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
-    return value;
+    if (end == text.c_str() || std::isnan(value)) return std::nullopt;
+    return Held(value, kLargestNumber);
 }
 
 double NumberOr(const DesignerObject& object, std::string_view property, double fallback) {
@@ -101,7 +111,13 @@ Scale ScaleOf(const DesignerObject& container, const Scale& outer, double widthP
     case 7: scale.x = scale.y = 1440 / 2.54 * twips; break;  // centimetres
     default: break;                                   // twips
     }
+    for (double* factor : {&scale.x, &scale.y}) *factor = Held(*factor, kLargestPixels);
     return scale;
+}
+
+Box Held(const Box& box) {
+    return {Held(box.x, kLargestPixels), Held(box.y, kLargestPixels), Held(box.width, kLargestPixels),
+            Held(box.height, kLargestPixels)};
 }
 
 struct Placed {
@@ -146,8 +162,8 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
     preview.caption = titleBar ? Text(form, "Caption") : std::string();
     const double width = NumberOr(form, "Width", 4800) - 120;
     const double height = NumberOr(form, "Height", 3600) - (titleBar ? 405 : 120);
-    preview.clientWidth = NumberOr(form, "ClientWidth", width) / kTwipsPerPixel;
-    preview.clientHeight = NumberOr(form, "ClientHeight", height) / kTwipsPerPixel;
+    preview.clientWidth = std::clamp(NumberOr(form, "ClientWidth", width) / kTwipsPerPixel, 0.0, kLargestPixels);
+    preview.clientHeight = std::clamp(NumberOr(form, "ClientHeight", height) / kTwipsPerPixel, 0.0, kLargestPixels);
     preview.backColor = HtmlColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
 
     std::vector<Placed> placed(header.objects.size());
@@ -185,6 +201,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
             control.box.width = NumberOr(object, "Width", 0) * outer.inner.x;
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
+        control.box = Held(control.box);
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
         for (auto [property, colour] :
              {std::pair{"BackColor", &control.backColor}, std::pair{"ForeColor", &control.foreColor}}) {

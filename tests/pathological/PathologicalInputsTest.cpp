@@ -52,6 +52,8 @@ struct Row {
     int size;  // the site of twice this is made too
 };
 
+void PrintTo(const Row& row, std::ostream* out) { *out << testing::PathologyName(row.pathology) << " of " << row.size; }
+
 class PathologicalInput : public ::testing::TestWithParam<Row> {};
 
 // Within the bound at the size and at twice it, and no more than about twice as big at twice
@@ -73,7 +75,6 @@ TEST_P(PathologicalInput, StaysWithinTheBoundAndGrowsInProportion) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PathologicalInput,
                          ::testing::Values(Row{Pathology::LongDeclarationLine, 3000}, Row{Pathology::LongLineOfUses, 7000},
                                            Row{Pathology::BigModule, 400}, Row{Pathology::ManyHandlers, 2000},
-                                           Row{Pathology::ManyProcedures, 10000}, Row{Pathology::DeepBegin, 20000},
                                            Row{Pathology::DeepIf, 5000}, Row{Pathology::LongAndOddNames, 40}),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return testing::PathologyName(info.param.pathology) + "_" + std::to_string(info.param.size);

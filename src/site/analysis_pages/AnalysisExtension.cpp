@@ -20,7 +20,8 @@ enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
-        return {{kDeadCodePage, "Dead code", kMostParts}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics", kMostParts}};
+        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs"},
+                {kMetricsPage, "Metrics", kPartsAsNeeded}};
     }
 
     void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
@@ -29,8 +30,11 @@ public:
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         own.calls = CallsData(site.Map(project), site.Model(project), own.analysis);
-        own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
-        own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+        const model::ProjectModel& model = site.Model(project);
+        const std::vector<ExtraPage> pages = Pages();
+        const auto mostParts = [&](OwnPage page) { return MostPartsOf(pages[page], model.files.size(), model.symbols.size()); };
+        own.deadCode = DeadCodePage(site.Map(project), model, own.analysis, site.Budget().listPage, mostParts(kDeadCode));
+        own.metrics = MetricsPage(site.Map(project), model, own.analysis, site.Budget().listPage, mostParts(kMetrics));
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {
@@ -100,9 +104,6 @@ private:
         return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis,
                 projects_[page.project].names};
     }
-
-    // A project whose list runs past this many pages has its last page take the rest.
-    static constexpr std::size_t kMostParts = 50;
 
     struct Project {
         analysis::ProjectAnalysis analysis;

@@ -206,6 +206,10 @@ TEST_P(HostileNumbers, GiveFiniteDrawings) {
                                      "      ScaleLeft = " + value, "      Left = " + value, "      Top = " + value,
                                      "      Width = " + value, "      Height = " + value});
     }
+    header.insert(header.end(), {"   Begin VB.PictureBox picSized", "      ScaleMode = 0", "      ScaleWidth = " + value,
+                                 "      ScaleHeight = " + value, "      Width = 3000", "      Height = 3000",
+                                 "      Begin VB.CommandButton cmdSized", "         Left = 100", "         Top = 100",
+                                 "         Width = 100", "         Height = 100", "      End", "   End"});
     header.insert(header.end(), {"      Begin VB.CommandButton cmdIn", "         Left = " + value, "         Top = 1",
                                  "         Width = " + value, "         Height = " + value, "         Alignment = " + value,
                                  "      End", "      Begin VB.Line linIn", "         X1 = " + value, "         X2 = -" + value,

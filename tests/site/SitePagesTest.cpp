@@ -272,7 +272,7 @@ TEST_F(SitePages, LongLinesAreCutInTitlesAndInTheListsOfUses) {
     const std::size_t use = symbols.find("<code>\u2026");
     ASSERT_NE(use, std::string::npos);
     const std::string shown = symbols.substr(use + 6, symbols.find("</code>", use) - use - 6);
-    EXPECT_LE(shown.size(), 2 * 80 + 4 + 2 * 3) << shown;
+    EXPECT_LE(shown.size(), 2 * 120 + 4 + 2 * 3) << shown;
     EXPECT_NE(symbols.find("<code>v0 = 1 + v1 + v2"), std::string::npos) << "a use near the start is shown from it";
 }
 

@@ -70,7 +70,7 @@ std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, cons
             for (const Use& use : UsesOf(project, id)) {
                 const model::Reference& at = *use.reference;
                 const std::size_t line =
-                    std::min(Model(use.project).files[at.file].source.Line(at.line).size(), 2 * kExcerptEitherSide + at.length);
+                    std::min(Model(use.project).files[at.file].source.Line(at.line).size(), std::max(kWholeLine, 2 * kExcerptEitherSide + at.length));
                 const std::size_t page = Map(use.project).File(at.file).parts.front().page.size();
                 useBytes[id].push_back(static_cast<std::uint32_t>(120 + 2 * page + line));
             }

@@ -21,6 +21,10 @@ UseExcerpt ExcerptAround(std::string_view line, std::size_t useBegin, std::size_
     while (begin < line.size() && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
     std::size_t end = line.size();
     UseExcerpt excerpt;
+    if (end - std::min(begin, end) <= kWholeLine) {
+        excerpt.text = line.substr(std::min(begin, end));
+        return excerpt;
+    }
     if (useBegin > begin + kExcerptEitherSide) {
         begin = useBegin - kExcerptEitherSide;
         while (begin < useBegin && IsContinuationByte(line[begin])) ++begin;  // a whole character first

@@ -57,7 +57,7 @@ constexpr const char* kHelp =
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
 
 void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", text.c_str());
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
 }
 

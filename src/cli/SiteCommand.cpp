@@ -12,7 +12,7 @@ namespace pellorin {
 namespace {
 
 void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", text.c_str());
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
 }
 

@@ -2,12 +2,33 @@
 
 namespace pellorin {
 
-std::string TerminalLines(std::string_view text) {
-    std::string lines(text);
-    for (char& c : lines) {
-        if (c == '\r') c = '\n';
+std::string ShownText(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+        } else {
+            // A name from a project could otherwise move the cursor, clear the screen or retitle
+            // the terminal.
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        }
     }
-    return lines;
+    return shown;
+}
+
+std::string TerminalLines(std::string_view text) {
+    std::string lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\r', start);
+        lines += ShownText(text.substr(start, end - start));
+        if (end == std::string_view::npos) return lines;
+        lines += '\n';
+        start = end + 1;
+    }
 }
 
 TerminalDisplay::TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress, bool quiet)
@@ -21,11 +42,11 @@ void TerminalDisplay::SetText(Control control, std::string_view text) {
     case Control::Text2:
         if (quiet_) break;
         ClearStatus();
-        std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
+        std::fprintf(out_, "%s\n", ShownText(text).c_str());
         std::fflush(out_);
         break;
     case Control::txtMessage:
-        status_ = text;
+        status_ = ShownText(text);
         DrawStatus();
         break;
     default: break;
@@ -45,7 +66,7 @@ Button TerminalDisplay::MessageBox(std::string_view text, std::string_view title
         std::fprintf(out_, "%s\n", lines.c_str());
         std::fflush(out_);
     } else {
-        std::fprintf(err_, "%.*s: %s\n", static_cast<int>(title.size()), title.data(), lines.c_str());
+        std::fprintf(err_, "%s: %s\n", ShownText(title).c_str(), lines.c_str());
         std::fflush(err_);
     }
     return style == kQuestionYesNo ? Button::Yes : Button::Ok;

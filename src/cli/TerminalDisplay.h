@@ -40,4 +40,7 @@ private:
 // Carriage returns, which separate the parts of a message, as line feeds.
 std::string TerminalLines(std::string_view text);
 
+// `text` with every control character written as "\x1b", so that it shows as text.
+std::string ShownText(std::string_view text);
+
 }  // namespace pellorin

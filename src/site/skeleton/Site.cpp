@@ -39,7 +39,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.
-        const std::string root = IsGroup() ? namer_.Claim(AnchorName("", model->Name()), "/") : std::string();
+        const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
             const std::size_t parts = MostPartsOf(extra, model->files.size(), model->symbols.size());

@@ -29,12 +29,20 @@ public:
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
-        own.calls = CallsData(site.Map(project), site.Model(project), own.analysis);
-        const model::ProjectModel& model = site.Model(project);
         const std::vector<ExtraPage> pages = Pages();
-        const auto mostParts = [&](OwnPage page) { return MostPartsOf(pages[page], model.files.size(), model.symbols.size()); };
-        own.deadCode = DeadCodePage(site.Map(project), model, own.analysis, site.Budget().listPage, mostParts(kDeadCode));
-        own.metrics = MetricsPage(site.Map(project), model, own.analysis, site.Budget().listPage, mostParts(kMetrics));
+        const auto mostParts = [&](OwnPage page) {
+            return MostPartsOf(pages[page], site.Model(project).files.size(), site.Model(project).symbols.size());
+        };
+        // Each reads the analysis only.
+        forEach(3, [&](std::size_t part) {
+            const SiteMap& map = site.Map(project);
+            const model::ProjectModel& model = site.Model(project);
+            switch (part) {
+            case 0: own.calls = CallsData(map, model, own.analysis); break;
+            case 1: own.deadCode = DeadCodePage(map, model, own.analysis, site.Budget().listPage, mostParts(kDeadCode)); break;
+            default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, mostParts(kMetrics)); break;
+            }
+        });
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {

@@ -61,14 +61,14 @@ TEST_F(SiteCommand, RefusesBadInputBeforeWritingAnything) {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {"type", {"--site", "vb/Util.bas", "out"}, dir.Path() + "/vb/Util.bas: not a .MAK, .VBP or .VBG project file\n"},
-        {"missing project", {"--site", "vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
+        {"type", {"--site", "vb/Util.bas", "out"}, "pellorin: " + dir.Path() + "/vb/Util.bas: not a .MAK, .VBP or .VBG project file\n"},
+        {"missing project", {"--site", "vb/None.vbp", "out"}, "pellorin: " + dir.Path() + "/vb/None.vbp: File not found\n"},
         {"unknown code page", {"--site", "--codepage", "klingon", "vb/Shop.vbp", "out"},
          "pellorin: unknown code page klingon\n"},
         {"code page without the site", {"--codepage", "gbk", "vb/Shop.vbp", "out"},
          "pellorin: --codepage goes with --site: the default pages keep the bytes as they are\n"},
         {"a group in the default mode", {"vb/All.vbg", "out"},
-         dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
+         "pellorin: " + dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
                       "one site of them all with --site.\n"},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST_F(SiteCommand, ASecondRunIntoTheSameDirectoryIsRefused) {
     const auto held = first.GuardOutput(dir.Path() + "/out");
     const auto result = Run({"--site", "vb/Shop.vbp", "out"});
     EXPECT_EQ(result.status, kRefused);
-    EXPECT_EQ(result.err, "Output Directory: Another conversion is writing into " + dir.Path() + "/out\n");
+    EXPECT_EQ(result.err, "pellorin: Another conversion is writing into " + dir.Path() + "/out\n");
     EXPECT_TRUE(fs::is_empty(dir.Path() + "/out"));
 }
 

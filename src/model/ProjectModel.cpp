@@ -1,6 +1,7 @@
 #include "model/ProjectModel.h"
 
 #include "model/CodePageDetection.h"
+#include "model/Companion.h"
 #include "model/DesignerHeader.h"
 #include "model/EntryFiles.h"
 #include "model/FileDefinitions.h"
@@ -61,10 +62,11 @@ void NameFile(SourceFile& file, ProjectFormat format) {
     file.nameable = format != ProjectFormat::Vb3 && file.entry.kind != EntryKind::Module;
 }
 
-// Decoding, lexing, the designer header and the definitions of one file.
-FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
+// Decoding, lexing, the designer header with its binary companions and the definitions of one file.
+FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
                          ProjectFormat format) {
     file.header = ReadDesignerHeader(text);
+    file.companions = ReadCompanions(fs, file.diskPath, file.header);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
@@ -229,7 +231,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
 
     std::vector<FileDefinitions> definitions(model.files.size());
     options.forEach(model.files.size(), [&](std::size_t n) {
-        definitions[n] = ReadFile(model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
+        definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
                                   model.project.format);
     });
     reads.clear();

@@ -2,6 +2,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/InputChecks.h"
+#include "cli/StopSignals.h"
 #include "cli/TerminalDisplay.h"
 #include "model/CodePage.h"
 #include "model/TextDecoding.h"
@@ -17,8 +18,10 @@ void Say(std::FILE* stream, const std::string& text) {
 }
 
 std::string Summary(const site::SiteOutcome& outcome, const std::string& directory) {
-    std::string text = "Site written: " + std::to_string(outcome.pages) + " files, " +
-                       std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html";
+    std::string text = outcome.replaced
+                           ? "Site written: " + std::to_string(outcome.pages) + " files, " +
+                                 std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html"
+                           : "The site was not written: " + directory + " is as it was";
     const auto& failures = outcome.log.Failures();
     if (!failures.empty()) {
         text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
@@ -34,7 +37,7 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
         return "unknown code page " + arguments.codePage;
     }
     if (!arguments.sourceRoot.empty() && !fs.IsDirectory(arguments.sourceRoot)) {
-        return "pellorin: --root " + arguments.sourceRoot + ": not a folder";
+        return "--root " + arguments.sourceRoot + ": not a folder";
     }
     return CheckSiteProject(fs, project);
 }
@@ -49,10 +52,18 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
     if (arguments.mostFileBytes > 0) request.mostFileBytes = arguments.mostFileBytes;
     request.workers = arguments.jobs;
     request.keepModelUntilExit = keepModel;
+    request.force = arguments.force;
+    const StopSignals signals;
+    request.stopRequested = [] { return StopSignals::Received() != 0; };
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
         Say(err, "pellorin: " + outcome.refusal);
         return kRefused;
+    }
+    if (outcome.stopped) {
+        const int signal = StopSignals::Received();
+        Say(err, std::string("pellorin: stopped by ") + SignalName(signal) + ": " + directory + " is as it was");
+        return 128 + signal;
     }
     display.MessageBox(Summary(outcome, directory), "Completed", kInformation);
     if (outcome.Clean()) return kClean;

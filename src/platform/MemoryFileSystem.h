@@ -50,6 +50,8 @@ public:
     std::string CurrentDirectory() override;
     std::string ProgramDirectory() override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
+    std::unique_ptr<StagedOutput> StageOutput(const std::string& directory) override;
+    bool IsEmptyDirectory(const std::string& path) override;
 
 private:
     struct Fault {
@@ -68,6 +70,8 @@ private:
     void CheckBeneathOutput(const std::string& key) const;
     void CheckLocked(FileOperation operation, const std::string& path);
     void AddDirectoryLocked(const std::string& path);
+    // Removes the directory and everything beneath it.
+    void RemoveTreeLocked(const std::string& lowerDirectory);
 
     mutable std::mutex mutex_;  // over everything below
 

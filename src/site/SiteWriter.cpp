@@ -109,7 +109,7 @@ private:
         for (auto& extension : extensions_) {
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
-        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
         MakeDirectories(files);
         std::vector<Job> jobs;
         for (std::size_t f = 0; f < files.size(); ++f) {

@@ -4,6 +4,7 @@
 
 #include "site/data_files/JsonText.h"
 #include "site/skeleton/FileKinds.h"
+#include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/Site.h"
 
@@ -31,7 +32,9 @@ private:
 void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
-    const std::size_t rootLength = map.Root().size();
+    // Pages as links from the index itself: percent-encoded, so that no file name reads as a
+    // scheme, a query or a fragment.
+    const std::string from = map.SearchIndex();
     Numbering pages;
     Numbering kinds;
     // The object the script is given, its members in the order of their names: "files", "kinds",
@@ -46,7 +49,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         files += ',';
         AppendJsonString(files, place.path);
         files += ',';
-        AppendNumber(files, pages.Of(place.parts.front().page.substr(rootLength)));
+        AppendNumber(files, pages.Of(RelativeHref(from, place.parts.front().page)));
         files += ']';
     }
     std::string symbols;
@@ -60,7 +63,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         symbols += ',';
         AppendNumber(symbols, symbol.file);
         symbols += ',';
-        AppendNumber(symbols, pages.Of(map.DefinitionPage(id).substr(rootLength)));
+        AppendNumber(symbols, pages.Of(RelativeHref(from, map.DefinitionPage(id))));
         symbols += ',';
         AppendJsonString(symbols, map.DefinitionFragment(id));
         symbols += ']';

@@ -1,78 +1,101 @@
-# Two commands on a fresh Debian 12 machine: `make demo` and `make test`.
-# Every target installs what is missing first (apt-get, only when missing; sudo when not root).
+# The build's front end. On a fresh Debian 12 machine `./setup demo` and `./setup test` install
+# make and call it. Every target installs the Debian packages it needs first (only those missing,
+# through ./setup: as root, else with sudo).
 
 BUILD      ?= build
 DEMO_OUT   ?= $(BUILD)/demo
 DEMO_SITE  ?= $(BUILD)/demo-site
 PREFIX     ?= /usr/local
 GENERATOR  := Ninja
-SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+# Debian packages that building and running the programs and the window need (dpkg-dev for the
+# compiler flags). One list a line, no line continued: ./setup reads them without make.
+BUILD_PACKAGES := make cmake ninja-build g++ pkg-config dpkg-dev
+BUILD_PACKAGES += libuchardet-dev libgraphviz-dev nlohmann-json3-dev qt6-base-dev
+# Debian packages that only the tests, benchmarks, fuzzers and Debian packages need.
+TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev
+TEST_PACKAGES += chromium nodejs npm
+TEST_PACKAGES += clang libclang-rt-14-dev lintian man-db desktop-file-utils
+# What `make compare` measures the pages against.
+COMPARE_PACKAGES := highlight bc
 
-# Debian packages the build, the tests and the window need.
-PACKAGES := cmake ninja-build g++ make libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev pkg-config libuchardet-dev libgraphviz-dev nlohmann-json3-dev \
-            chromium nodejs
-# The fuzzers, the install tests and the Debian packages need these too.
-PACKAGES += clang libclang-rt-14-dev dpkg-dev lintian man-db desktop-file-utils
+# `make test EXCLUDE_TESTS=REGEX` leaves out on purpose the tests whose names match; any test
+# that is skipped otherwise fails the run.
+EXCLUDE_TESTS ?=
 
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build test demo bench compare sanitize fuzz install deb clean
+.PHONY: all deps test-deps configure build test demo bench compare sanitize fuzz install deb clean
 
 all: build
 
 deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
-	if [ -n "$$missing" ]; then \
-	  echo "Installing:" $$missing; \
-	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
-	fi
+	@./setup --packages $(BUILD_PACKAGES)
+
+test-deps: deps
+	@./setup --packages $(TEST_PACKAGES)
+
+# Every test of a build tree, under the offscreen Qt platform; a test that was skipped fails.
+define run_tests
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(1) --output-on-failure --no-tests=error -j 4 \
+	  $(if $(EXCLUDE_TESTS),-E '$(EXCLUDE_TESTS)') --output-log $(1)/ctest.log
+	@! grep -q 'tests did not run' $(1)/ctest.log || \
+	  { echo "Skipped tests fail the run; EXCLUDE_TESTS=REGEX leaves tests out on purpose." >&2; exit 1; }
+endef
+
+# A build tree is configured again whenever Debian packages were installed or removed since it
+# was last, so that a library or tool found missing then is found now.
+DPKG_STATUS := /var/lib/dpkg/status
+define configure_in
+	@if [ ! -f $(1)/build.ninja ] || [ $(DPKG_STATUS) -nt $(1)/.configured ]; then \
+	  $(2) cmake -S . -B $(1) -G $(GENERATOR) $(3) && touch $(1)/.configured; fi
+endef
 
 # Built with Debian's compiler and linker flags, every hardening feature on, so that the programs
 # tested are the ones `make deb` packs.
 DEB_FLAGS := DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get
 configure: deps
-	@[ -f $(BUILD)/build.ninja ] || \
-	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)" \
-	  cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	$(call configure_in,$(BUILD),\
+	  CXXFLAGS="$$($(DEB_FLAGS) CXXFLAGS) $$($(DEB_FLAGS) CPPFLAGS)" LDFLAGS="$$($(DEB_FLAGS) LDFLAGS)",\
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo)
 
 build: configure
 	cmake --build $(BUILD)
 
-test: build
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j 4
+# Built after the test packages are in, so that the tree is configured with them.
+test: test-deps
+	$(MAKE) build
+	$(call run_tests,$(BUILD))
 
 demo: build
 	$(BUILD)/pellorin examples/vb4/Orders.vbp $(DEMO_OUT)
 	$(BUILD)/pellorin --site examples/vb4/Orders.vbp $(DEMO_SITE)
 	@echo "The project site: $(abspath $(DEMO_SITE))/index.html"
 
-bench: build
+bench: test-deps
+	$(MAKE) build
 	$(BUILD)/bench/pellorin_bench
 
 # The goals measured side by side: the pages against highlight's colouring and cp -r of the same
 # generated files.
-compare: build
-	@dpkg-query -W -f='$${Status}\n' highlight bc 2>/dev/null | grep -c '^install ok installed' | grep -q 2 || \
-	  { $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq highlight bc; }
+compare: test-deps
+	@./setup --packages $(COMPARE_PACKAGES)
+	$(MAKE) build
 	bench/compare.sh $(BUILD)
 
 # The tests again under AddressSanitizer and UndefinedBehaviorSanitizer, and the tests of work
 # done side by side under ThreadSanitizer.
-sanitize: deps
-	@[ -f $(BUILD)-sanitize/build.ninja ] || cmake -S . -B $(BUILD)-sanitize -G $(GENERATOR) \
-	  -DCMAKE_BUILD_TYPE=Debug -DPELLORIN_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF
+sanitize: test-deps
+	$(call configure_in,$(BUILD)-sanitize,,-DCMAKE_BUILD_TYPE=Debug -DPELLORIN_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF)
 	cmake --build $(BUILD)-sanitize
-	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD)-sanitize --output-on-failure -j 4
-	@[ -f $(BUILD)-tsan/build.ninja ] || cmake -S . -B $(BUILD)-tsan -G $(GENERATOR) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_THREAD_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF -DPELLORIN_GUI=OFF
+	$(call run_tests,$(BUILD)-sanitize)
+	$(call configure_in,$(BUILD)-tsan,,\
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_THREAD_SANITIZE=ON -DPELLORIN_BENCHMARKS=OFF -DPELLORIN_GUI=OFF)
 	cmake --build $(BUILD)-tsan --target pellorin_parallel_tests
 	TSAN_OPTIONS=halt_on_error=1 $(BUILD)-tsan/tests/pellorin_parallel_tests
 
 # Each fuzzer for FUZZ_SECONDS, from the seeds of examples/; new inputs stay in $(BUILD)-fuzz/corpus.
-fuzz: deps
-	@[ -f $(BUILD)-fuzz/build.ninja ] || CXX=clang++ cmake -S . -B $(BUILD)-fuzz -G $(GENERATOR) \
-	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_FUZZ=ON
+fuzz: test-deps
+	$(call configure_in,$(BUILD)-fuzz,CXX=clang++,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_FUZZ=ON)
 	cmake --build $(BUILD)-fuzz
 	fuzz/make-seeds.sh examples $(BUILD)-fuzz/seeds
 	fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
@@ -83,7 +106,8 @@ install: build
 
 # The Debian packages pellorin and pellorin-gui in $(BUILD)/, from the programs the tests ran,
 # then checked by lintian and run from the package.
-deb: build
+deb: test-deps
+	$(MAKE) build
 	rm -f $(BUILD)/*.deb
 	cd $(BUILD) && cpack
 	lintian --fail-on error,warning $(BUILD)/*.deb

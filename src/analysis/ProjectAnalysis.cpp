@@ -9,7 +9,10 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
     forEach(4, [&](std::size_t part) {
         switch (part) {
         case 0: analysis.calls = CallGraph::Build(model); break;
-        case 1: analysis.fileUses = FileUsesOf(model); break;
+        case 1:
+            analysis.fileUses = FileUsesOf(model);
+            analysis.fileUseIndex = FileUseIndex(analysis.fileUses, model.files.size());
+            break;
         case 2: analysis.liveness = LivenessOf(model); break;
         default: analysis.formGraph = FormGraphOf(model); break;
         }

@@ -19,6 +19,7 @@ struct ProjectAnalysis {
     const model::ProjectModel* model = nullptr;
     CallGraph calls;
     std::vector<FileUse> fileUses;
+    FileUseIndex fileUseIndex;  // of fileUses
     std::vector<Liveness> liveness;  // by symbol id
     FormGraph formGraph;
     ProjectMetrics metrics;

@@ -63,7 +63,8 @@ void Say(std::FILE* stream, const std::string& text) {
 
 }  // namespace
 
-int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress) {
+int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
+                   Teardown teardown) {
     std::string problem;
     const std::optional<Arguments> arguments = ParseArguments({argv + 1, argv + argc}, problem);
     if (!arguments) {
@@ -100,7 +101,10 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         return kRefused;
     }
     if (made) Say(err, "created output directory " + directory);
-    if (arguments->site) return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress);
+    if (arguments->site) {
+        return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress,
+                              teardown == Teardown::AllButTheModel);
+    }
 
     TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;

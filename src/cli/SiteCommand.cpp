@@ -37,13 +37,14 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
 }
 
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   std::FILE* out, std::FILE* err, bool showProgress) {
+                   std::FILE* out, std::FILE* err, bool showProgress, bool keepModel) {
     TerminalDisplay display(out, err, showProgress && !arguments.quiet, arguments.quiet);
     site::SiteRequest request;
     request.project = project;
     request.outDir = directory;
     request.codePage = arguments.codePage;
     request.workers = arguments.jobs;
+    request.keepModelUntilExit = keepModel;
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
         Say(err, "Output Directory: " + outcome.refusal);

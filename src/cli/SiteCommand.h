@@ -15,7 +15,8 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
 // `pellorin --site PROJECT OUTDIR` once PROJECT (absolute) is checked and OUTDIR (absolute) is
 // there: the same exit statuses and output-directory lock as the default mode. Progress goes to
 // standard error when it is a terminal; the summary and what failed go to standard output.
+// `keepModel`: the model is left for the process's exit to drop.
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   std::FILE* out, std::FILE* err, bool showProgress);
+                   std::FILE* out, std::FILE* err, bool showProgress, bool keepModel);
 
 }  // namespace pellorin

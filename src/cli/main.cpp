@@ -12,5 +12,7 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TOP_PAD, 4 << 20);
     pellorin::PosixFileSystem fs;
-    return pellorin::RunCommandLine(argc, argv, fs, stdout, stderr, isatty(STDERR_FILENO) == 1);
+    // Every file is written and closed by the time it returns, and the process ends with it.
+    return pellorin::RunCommandLine(argc, argv, fs, stdout, stderr, isatty(STDERR_FILENO) == 1,
+                                    pellorin::Teardown::AllButTheModel);
 }

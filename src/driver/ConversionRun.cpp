@@ -4,7 +4,7 @@
 #include "driver/ListingNames.h"
 #include "pages/CrossReferencePages.h"
 #include "platform/VbString.h"
-#include "platform/WorkerPool.h"
+#include "platform/CpuCount.h"
 #include "project/ReadProject.h"
 #include "run/LinkPieces.h"
 
@@ -145,7 +145,7 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     for (Control hidden : {Control::cmdConvert, Control::cmdExit, Control::cmdAbout}) {
         host.display.SetVisible(hidden, false);
     }
-    run.ConvertFiles(options.workers < 1 ? CoreCount() : options.workers);
+    run.ConvertFiles(options.workers < 1 ? CoreCount(host.fs) : options.workers);
     run.DeleteTemporaryFiles();
 
     host.display.SetVisible(Control::ProgressBar, false);

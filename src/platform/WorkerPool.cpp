@@ -5,11 +5,6 @@
 
 namespace pellorin {
 
-int CoreCount() {
-    const unsigned cores = std::thread::hardware_concurrency();
-    return cores == 0 ? 1 : static_cast<int>(cores);
-}
-
 void RunInOrder(int workers, std::size_t count, const std::function<void(std::size_t, int)>& work,
                 const std::function<void(std::size_t)>& merge) {
     RunInOrder(workers, count, 2 * static_cast<std::size_t>(std::max(workers, 1)), work, merge);

@@ -50,7 +50,4 @@ private:
     std::vector<std::thread> threads_;
 };
 
-// The number of workers that "as many as the machine has cores" means.
-int CoreCount();
-
 }  // namespace pellorin

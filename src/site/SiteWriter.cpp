@@ -6,6 +6,8 @@
 #include <set>
 
 #include "model/GroupModel.h"
+#include "platform/CpuCount.h"
+#include "platform/KeptUntilExit.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
 #include "site/SitePlan.h"
@@ -50,7 +52,7 @@ class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount() : request.workers), team_(workers_) {}
+          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_) {}
 
     SiteOutcome Run() {
         std::unique_ptr<OutputGuard> guard;
@@ -68,19 +70,36 @@ public:
         options.codePage = request_.codePage;
         options.forEach = ForEach();
         if (model::IsGroupPath(request_.project)) {
-            const model::GroupModel group = model::BuildGroupModel(fs_, request_.project, options);
-            Report(group.problems);
-            for (const model::ProjectModel& project : group.projects) Report(project.problems);
-            Write(Site(group, request_.budget, ExtraPages(), options.forEach));
+            auto group = std::make_unique<model::GroupModel>(model::BuildGroupModel(fs_, request_.project, options));
+            Report(group->problems);
+            for (const model::ProjectModel& project : group->projects) Report(project.problems);
+            auto site = std::make_unique<Site>(*group, request_.budget, ExtraPages(), options.forEach);
+            Write(*site);
+            Finish(std::move(site), std::move(group));
         } else {
-            const model::ProjectModel project = model::BuildProjectModel(fs_, request_.project, options);
-            Report(project.problems);
-            Write(Site(project, request_.budget, ExtraPages(), options.forEach));
+            auto project = std::make_unique<model::ProjectModel>(model::BuildProjectModel(fs_, request_.project, options));
+            Report(project->problems);
+            auto site = std::make_unique<Site>(*project, request_.budget, ExtraPages(), options.forEach);
+            Write(*site);
+            Finish(std::move(site), std::move(project));
         }
         return std::move(outcome_);
     }
 
 private:
+    // The site, the model it reads and what the extensions worked out from them: freed, or kept
+    // for the system to drop at exit.
+    template <class Model>
+    void Finish(std::unique_ptr<Site> site, std::unique_ptr<Model> model) {
+        if (!request_.keepModelUntilExit) {
+            site.reset();  // before the model it reads
+            return;
+        }
+        KeepUntilExit(std::move(site));
+        KeepUntilExit(std::move(model));
+        KeepUntilExit(std::make_unique<SiteExtensions>(std::move(extensions_)));
+    }
+
     // Nothing to merge: no index waits for those before it.
     model::ForEachIndex ForEach() {
         return [this](std::size_t count, const std::function<void(std::size_t)>& body) {

@@ -16,6 +16,9 @@ struct SiteRequest {
     std::string outDir;    // an existing directory
     std::string codePage;  // what files that are not UTF-8 are decoded from; empty: detect it
     int workers = 1;       // files read and pages written side by side; below 1, one a core
+    // For a process that ends with the run: the model is left to the system's freeing at exit
+    // instead of being taken apart allocation by allocation.
+    bool keepModelUntilExit = false;
     PageBudget budget;
 };
 

@@ -71,5 +71,37 @@ TEST_F(CallGraphTest, FilesUsingEachOther) {
     EXPECT_EQ(uses, (std::vector<std::string>{"Report -> Orders x2 @3"}));
 }
 
+// "A <- B": each file with the files that use it, or "A -> B" with those it uses, from the index.
+std::vector<std::string> IndexTexts(const model::ProjectModel& model, const std::vector<FileUse>& uses,
+                                    const FileUseIndex& index) {
+    std::vector<std::string> out;
+    for (model::FileId file = 0; file < model.files.size(); ++file) {
+        for (const FileUse& use : index.Uses(uses, file)) {
+            EXPECT_EQ(use.from, file);
+            out.push_back(model.files[file].vbName + " -> " + model.files[use.to].vbName);
+        }
+        for (const FileUse* use : index.UsedBy(uses, file)) {
+            EXPECT_EQ(use->to, file);
+            out.push_back(model.files[file].vbName + " <- " + model.files[use->from].vbName);
+        }
+    }
+    return out;
+}
+
+TEST(FileUseIndexTest, FindsEachFilesUsesBothWaysInFileOrder) {
+    const model::ProjectModel model = testing::ModelOf(
+        {}, {testing::Module("A", {"Sub InA()", "    InC", "    InB", "End Sub"}),
+             testing::Module("B", {"Sub InB()", "    InC", "End Sub"}),
+             testing::Module("C", {"Sub InC()", "    InA", "End Sub"}),
+             testing::Module("D", {"Sub Alone()", "End Sub"})});
+    const std::vector<FileUse> uses = FileUsesOf(model);
+    const FileUseIndex index(uses, model.files.size());
+    EXPECT_EQ(IndexTexts(model, uses, index), (std::vector<std::string>{"A -> B", "A -> C", "A <- C", "B -> C", "B <- A",
+                                                                        "C -> A", "C <- A", "C <- B"}));
+    EXPECT_TRUE(index.Uses(uses, 99).empty());
+    EXPECT_TRUE(index.UsedBy(uses, 99).empty());
+    EXPECT_TRUE(FileUseIndex().UsedBy(uses, 0).empty());
+}
+
 }  // namespace
 }  // namespace pellorin::analysis

@@ -95,6 +95,13 @@ void Tree(std::string& out, const AnalysisView& view, SymbolId procedure, CallDi
            (callers ? "Callers\u2019 tree" : "Callees\u2019 tree") + "</summary></details>\n";
 }
 
+// One entry of a list of the files a file uses or is used by: `other` is the file named.
+void AppendFileUse(std::string& list, const AnalysisView& view, const analysis::FileUse& use, model::FileId other) {
+    list += list.empty() ? "" : ", ";
+    view.AppendSiteLink(list, use.first, view.map.Utf8(view.model.files[other].vbName));
+    list += Times(use.uses);
+}
+
 }  // namespace
 
 void AppendProcedureCalls(std::string& out, const AnalysisView& view, SymbolId procedure) {
@@ -108,18 +115,12 @@ void AppendProcedureCalls(std::string& out, const AnalysisView& view, SymbolId p
 }
 
 void AppendFileUses(std::string& out, const AnalysisView& view, model::FileId file) {
+    const auto& all = view.analysis.fileUses;
     std::string uses;
+    for (const analysis::FileUse& use : view.analysis.fileUseIndex.Uses(all, file)) AppendFileUse(uses, view, use, use.to);
     std::string usedBy;
-    for (const analysis::FileUse& use : view.analysis.fileUses) {
-        if (use.from == file) {
-            uses += uses.empty() ? "" : ", ";
-            view.AppendSiteLink(uses, use.first, view.map.Utf8(view.model.files[use.to].vbName));
-            uses += Times(use.uses);
-        } else if (use.to == file) {
-            usedBy += usedBy.empty() ? "" : ", ";
-            view.AppendSiteLink(usedBy, use.first, view.map.Utf8(view.model.files[use.from].vbName));
-            usedBy += Times(use.uses);
-        }
+    for (const analysis::FileUse* use : view.analysis.fileUseIndex.UsedBy(all, file)) {
+        AppendFileUse(usedBy, view, *use, use->from);
     }
     if (uses.empty() && usedBy.empty()) return;
     out += "<p class=\"file-uses\">";

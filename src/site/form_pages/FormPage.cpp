@@ -54,11 +54,12 @@ public:
         out_ += FileKindLabel(file_);
         out_ += "</span></h1>\n<p class=\"facts\"><span>";
         AppendLink(out_, RelativeHref(context_.page, heading.codePage), place_.path, " title=\"Its code\"");
-        out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span></p>\n";
-
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
+        const FormPreview preview = MeasureForm(file_.header, titleBar);
+        out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span>";
+        out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";
-        AppendPreviewSvg(out_, MeasureForm(file_.header, titleBar), name, utf8_);
+        AppendPreviewSvg(out_, preview, name, utf8_);
         out_ += "</figure>\n";
         OwnEventsAndProperties();
         out_ += "<section class=\"controls\"><h2>Controls</h2>\n";

@@ -1,5 +1,7 @@
 #include "site/form_pages/FormPreview.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -29,8 +31,10 @@ std::optional<double> NumberOf(const DesignerObject& object, std::string_view pr
     const std::string text(found->value);
     char* end = nullptr;
     const double value = std::strtod(text.c_str(), &end);
-    if (end == text.c_str()) return std::nullopt;
-    return value;
+    if (end == text.c_str() || !std::isfinite(value)) return std::nullopt;
+    // Far beyond any screen: a hostile header's 1e308 stays a number the drawing can hold.
+    constexpr double kLimit = 1e7;
+    return std::clamp(value, -kLimit, kLimit);
 }
 
 double NumberOr(const DesignerObject& object, std::string_view property, double fallback) {
@@ -68,8 +72,10 @@ std::string Text(const DesignerObject& object, std::string_view property) {
     return found == nullptr ? std::string() : model::Unquoted(found->value);
 }
 
-// How the coordinates of the objects inside a container turn into pixels: its ScaleMode,
-// from its own ScaleLeft/ScaleTop.
+// How the coordinates of the objects inside a container turn into pixels. The designer saves
+// positions in twips whatever the container's ScaleMode (a pixel-scale form's children too);
+// only a container with a user-defined scale (ScaleMode 0) holds its children in its own units,
+// ScaleWidth of them across its inner width from ScaleLeft on.
 struct Scale {
     double x = 1 / kTwipsPerPixel;
     double y = 1 / kTwipsPerPixel;
@@ -77,31 +83,24 @@ struct Scale {
     double top = 0;
 };
 
-// `size` is the container's inner size in pixels, for a user-defined scale.
-Scale ScaleOf(const DesignerObject& container, const Scale& outer, double widthPixels, double heightPixels) {
-    const std::optional<double> mode = NumberOf(container, "ScaleMode");
-    if (!mode) return {outer.x, outer.y, 0, 0};
-    const double twips = 1 / kTwipsPerPixel;
+Scale ScaleOf(const DesignerObject& container, double widthPixels, double heightPixels) {
     Scale scale;
-    switch (static_cast<int>(*mode)) {
-    case 0: {  // user-defined: ScaleWidth units across the inner width
-        const double width = NumberOr(container, "ScaleWidth", 0);
-        const double height = NumberOr(container, "ScaleHeight", 0);
-        scale.x = width != 0 ? widthPixels / width : twips;
-        scale.y = height != 0 ? heightPixels / height : twips;
-        scale.left = NumberOr(container, "ScaleLeft", 0);
-        scale.top = NumberOr(container, "ScaleTop", 0);
-        break;
-    }
-    case 2: scale.x = scale.y = 20 * twips; break;    // points
-    case 3: scale.x = scale.y = 1; break;             // pixels
-    case 4: scale.x = 120 * twips; scale.y = 240 * twips; break;  // characters
-    case 5: scale.x = scale.y = 1440 * twips; break;  // inches
-    case 6: scale.x = scale.y = 1440 / 25.4 * twips; break;  // millimetres
-    case 7: scale.x = scale.y = 1440 / 2.54 * twips; break;  // centimetres
-    default: break;                                   // twips
-    }
+    if (NumberOr(container, "ScaleMode", 1) != 0) return scale;
+    const double width = NumberOr(container, "ScaleWidth", 0);
+    const double height = NumberOr(container, "ScaleHeight", 0);
+    if (width != 0 && widthPixels > 0) scale.x = widthPixels / width;
+    if (height != 0 && heightPixels > 0) scale.y = heightPixels / height;
+    scale.left = NumberOr(container, "ScaleLeft", 0);
+    scale.top = NumberOr(container, "ScaleTop", 0);
     return scale;
+}
+
+// The width of the border inside which a container's own area starts: a picture box's or user
+// control's (1 flat, 2 in 3D); a frame's children are placed from its outer corner.
+double InnerInset(const DesignerObject& object) {
+    const bool bordered = NumberOr(object, "BorderStyle", TypeIs(object, "PictureBox") ? 1 : 0) != 0;
+    if (!bordered || TypeIs(object, "Frame")) return 0;
+    return NumberOr(object, "Appearance", 1) != 0 ? 2 : 1;
 }
 
 struct Placed {
@@ -138,20 +137,33 @@ std::string HtmlColour(std::string_view value) {
     return colour;
 }
 
+std::string ScaleModeName(int mode) {
+    static constexpr std::string_view kNames[] = {"user", "twips", "points", "pixels", "characters",
+                                                  "inches", "millimetres", "centimetres"};
+    if (mode < 0 || mode >= static_cast<int>(std::size(kNames))) return "ScaleMode " + std::to_string(mode);
+    return std::string(kNames[mode]);
+}
+
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
     FormPreview preview;
     preview.titleBar = titleBar;
     if (header.objects.empty()) return preview;
     const DesignerObject& form = header.objects.front();
     preview.caption = titleBar ? Text(form, "Caption") : std::string();
-    const double width = NumberOr(form, "Width", 4800) - 120;
-    const double height = NumberOr(form, "Height", 3600) - (titleBar ? 405 : 120);
-    preview.clientWidth = NumberOr(form, "ClientWidth", width) / kTwipsPerPixel;
-    preview.clientHeight = NumberOr(form, "ClientHeight", height) / kTwipsPerPixel;
+    // VB3 writes no ClientWidth; its ScaleWidth is the same size when the form's scale is twips.
+    double width = NumberOr(form, "Width", 4800) - 120;
+    double height = NumberOr(form, "Height", 3600) - (titleBar ? 405 : 120);
+    if (NumberOr(form, "ScaleMode", 1) == 1) {
+        width = NumberOr(form, "ScaleWidth", width);
+        height = NumberOr(form, "ScaleHeight", height);
+    }
+    preview.clientWidth = std::max(0.0, NumberOr(form, "ClientWidth", width) / kTwipsPerPixel);
+    preview.clientHeight = std::max(0.0, NumberOr(form, "ClientHeight", height) / kTwipsPerPixel);
+    preview.scaleMode = static_cast<int>(NumberOr(form, "ScaleMode", 1));
     preview.backColor = HtmlColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
 
     std::vector<Placed> placed(header.objects.size());
-    placed[0].inner = ScaleOf(form, Scale{}, preview.clientWidth, preview.clientHeight);
+    placed[0].inner = ScaleOf(form, preview.clientWidth, preview.clientHeight);
     for (std::size_t n = 1; n < header.objects.size(); ++n) {
         const DesignerObject& object = header.objects[n];
         const std::size_t holder = object.container >= 0 ? static_cast<std::size_t>(object.container) : 0;
@@ -194,10 +206,11 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
         const int shape = static_cast<int>(NumberOr(object, "Shape", 0));
         control.oval = control.look == ControlLook::Shape && (shape == 2 || shape == 3);
         control.hidden = NumberOr(object, "Visible", -1) == 0;
-        // What a frame, picture box or tab holds is placed from its corner, in its own scale.
-        placed[n].x = control.box.x;
-        placed[n].y = control.box.y;
-        placed[n].inner = ScaleOf(object, outer.inner, control.box.width, control.box.height);
+        // What a frame, picture box or tab holds is placed from its inner corner, in its own scale.
+        const double inset = InnerInset(object);
+        placed[n].x = control.box.x + inset;
+        placed[n].y = control.box.y + inset;
+        placed[n].inner = ScaleOf(object, control.box.width - 2 * inset, control.box.height - 2 * inset);
         preview.controls.push_back(std::move(control));
     }
     return preview;

@@ -67,12 +67,13 @@ struct TrayControl {
 };
 
 // A form, user control, property page or user document as the designer shows it, in pixels
-// (15 twips each), read from its designer header.
+// (15 twips each, at 96 DPI), read from its designer header.
 struct FormPreview {
     std::string caption;  // the title bar's; empty when there is none
     bool titleBar = true;  // forms and MDI forms have one; user controls and pages do not
     double clientWidth = 0;
     double clientHeight = 0;
+    int scaleMode = 1;  // the form's ScaleMode: 0 user, 1 twips, 3 pixels ...
     std::string backColor;
     std::vector<MenuTitle> menuBar;
     std::vector<DrawnControl> controls;  // in header order: containers before what they hold
@@ -80,6 +81,9 @@ struct FormPreview {
 };
 
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar);
+
+// How a ScaleMode reads in the form's facts: "pixels", "user".
+std::string ScaleModeName(int mode);
 
 // A caption without its accelerator marks: "&File" is "File", "&&" is "&".
 std::string WithoutAccelerators(std::string_view caption);

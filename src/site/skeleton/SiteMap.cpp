@@ -67,7 +67,7 @@ std::string IndexLetter(std::string_view name) {
 
 SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& namer, const PageBudget& budget,
                  const model::ForEachIndex& forEach)
-    : model_(model), root_(std::move(root)) {
+    : model_(model), root_(std::move(root)), projectName_(Utf8(model_.Name())) {
     anchors_.resize(model_.symbols.size());
     titles_.resize(model_.symbols.size());
     definitionEnds_.resize(model_.symbols.size());
@@ -81,8 +81,6 @@ SiteMap::SiteMap(const model::ProjectModel& model, std::string root, PageNamer& 
 std::string SiteMap::Utf8(std::string_view bytes) const {
     return model::IsValidUtf8(bytes) ? std::string(bytes) : model::DecodeToUtf8(bytes, model_.codePage);
 }
-
-std::string SiteMap::ProjectName() const { return Utf8(model_.Name()); }
 
 void SiteMap::NameAnchors(const SourceFile& file) {
     const std::string path = ForwardSlashes(Utf8(file.entry.path));

@@ -73,7 +73,7 @@ public:
     std::string SearchIndex() const { return root_ + "search-index.js"; }
     std::string TextIndex() const { return root_ + "text-index.js"; }  // of the full-text search
     std::string XrefFile() const { return root_ + "xref.json"; }
-    std::string ProjectName() const;  // in UTF-8
+    const std::string& ProjectName() const { return projectName_; }  // in UTF-8
 
     const FilePlace& File(model::FileId file) const { return files_[file]; }
     const CodePart& PartOf(model::FileId file, std::uint32_t line) const;
@@ -122,6 +122,8 @@ private:
 
     const model::ProjectModel& model_;
     std::string root_;
+    // Read once: every page and every use list from another project shows it.
+    std::string projectName_;
     std::vector<FilePlace> files_;
     std::vector<std::string> anchors_;
     std::vector<std::string> titles_;

@@ -1,6 +1,6 @@
 // What the browser tests need from the machine: Chromium and the playwright-core that the
 // browser_modules test installs into the build tree. Without them a test is skipped (exit 77,
-// which CTest shows as Skipped); where CI is set they must be there, so it fails instead.
+// which CTest shows as Skipped, and which fails `make test`).
 import { accessSync, constants, existsSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -8,10 +8,6 @@ import path from 'node:path';
 export const SKIP_EXIT_CODE = 77;
 
 export function stopForMissing(reason) {
-  if (process.env.CI) {
-    console.error(`FAIL: ${reason} (required where CI is set)`);
-    process.exit(1);
-  }
   console.log(`SKIP: ${reason}`);
   process.exit(SKIP_EXIT_CODE);
 }

@@ -1,0 +1,53 @@
+// Where the drawn preview of a form puts each control, read in Chromium, against where its designer
+// header places it: pixel-scale and user-scale forms, nested containers.
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { test } from 'node:test';
+import { openPage } from '../lib/browser.mjs';
+import { fileUrl } from '../lib/urls.mjs';
+import { siteSession } from './siteOf.mjs';
+
+const FIXTURES = 'tests/browser/fixtures/forms';
+const vb6 = siteSession(`${FIXTURES}/vb6/Forms.vbp`);
+const vb3 = siteSession(`${FIXTURES}/vb3/CHART.MAK`);
+
+// Every control's box in pixels from the top left of the form's client area.
+async function drawnBoxes(session, page) {
+  const { page: tab, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, page)));
+  try {
+    return await tab.$$eval('svg.preview .pv-client [data-control]', (shapes) => {
+      const client = shapes[0].closest('.pv-client').getBoundingClientRect();
+      return Object.fromEntries(shapes.map((shape) => {
+        const box = shape.getBoundingClientRect();
+        return [shape.dataset.control, [box.x - client.x, box.y - client.y, box.width, box.height].map(Math.round)];
+      }));
+    });
+  } finally {
+    assert.deepEqual(errors, []);
+    await tab.close();
+  }
+}
+
+// [x, y, width, height] from each header: twips / 15 unless a container's ScaleMode is User.
+const PLACES = [
+  [vb6, 'frmPixels.frm.design.html', {
+    fraAddress: [10, 60, 200, 100], txtStreet: [20, 80, 180, 21], txtTown: [20, 110, 180, 21],
+    picLogo: [230, 60, 120, 100], lblLogo: [252, 102, 60, 20], cmdOK: [180, 200, 80, 25],
+    cmdCancel: [270, 200, 80, 25], txtName: [90, 20, 260, 21], lblName: [10, 22, 70, 17],
+  }],
+  [vb3, 'CHART.FRM.design.html', {
+    cmdDraw: [240, 200, 100, 30], picPlot: [20, 20, 160, 120], lblPeak: [100, 80, 64, 24],
+    lblTitle: [180, 20, 160, 20],
+  }],
+];
+
+for (const [session, page, expected] of PLACES) {
+  test(`${page} draws every control where its header places it`, async () => {
+    const drawn = await drawnBoxes(session, page);
+    for (const [name, box] of Object.entries(expected)) {
+      assert.ok(drawn[name], `${name} is drawn`);
+      drawn[name].forEach((value, at) => assert.ok(Math.abs(value - box[at]) <= 1,
+        `${name} is drawn at ${drawn[name]}, its header says ${box}`));
+    }
+  });
+}

@@ -39,16 +39,10 @@ void ForEachGap(const std::uint32_t* begin, const std::uint32_t* end, Each each)
     }
 }
 
-std::string TrigramKey(std::uint32_t code) {
+void AppendTrigramKey(std::string& out, std::uint32_t code) {
     const char text[3] = {static_cast<char>((code >> 14) & 0x7F), static_cast<char>((code >> 7) & 0x7F),
                           static_cast<char>(code & 0x7F)};
-    std::string key;
-    AppendJsonString(key, std::string_view(text, 3));
-    return key;
-}
-
-std::uint32_t ShardOf(std::uint32_t code, std::size_t shards) {
-    return static_cast<std::uint32_t>((code * 2654435761u) % shards);
+    AppendJsonString(out, std::string_view(text, 3));
 }
 
 std::vector<std::uint32_t> Union(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
@@ -67,17 +61,18 @@ TextIndex::TextIndex(const Site& site, std::size_t project, const model::ForEach
     GatherBlocks();
     std::size_t textBytes = 0;
     for (const Block& block : blocks_) textBytes += block.bytes + kTake.size() + kTaken.size() + 32 * block.runs.size();
-    std::string manifest;
-    AppendManifest(manifest);
     const std::size_t room = 2 * sourceBytes_;
-    const std::size_t taken = textBytes + manifest.size();
     for (;;) {
-        const std::size_t postings = InvertBlocks();
-        if (taken + postings <= room) {
-            PlaceShards(postings);
+        const std::size_t shardBytes = MakeShards(forEach);
+        std::string manifest;
+        AppendManifest(manifest);
+        const std::size_t framing = (kTake.size() + kTaken.size()) * shards_.size() + manifest.size();
+        if (textBytes + shardBytes + framing <= room) break;
+        if (blocks_.size() <= 1) {  // no room for shards: every search reads every block
+            shards_.clear();
+            shardStarts_.clear();
             break;
         }
-        if (blocks_.size() <= 1) break;  // no room for shards: every search reads every block
         MergeBlocksInPairs();
     }
 }
@@ -148,37 +143,64 @@ void TextIndex::MergeBlocksInPairs() {
     blocks_ = std::move(merged);
 }
 
-std::size_t TextIndex::InvertBlocks() {
-    std::vector<std::uint32_t> count(kTrigramCodes + 1, 0);
+// Ranges of codes whose lists take about kShardBytes, by a count of the blocks of each eight codes.
+void TextIndex::PlaceShardStarts() {
+    std::vector<std::uint32_t> count(kTrigramCodes >> 3, 0);
     for (const Block& block : blocks_) {
-        for (const std::uint32_t code : block.trigrams) ++count[code];
+        for (const std::uint32_t code : block.trigrams) ++count[code >> 3];
     }
-    codes_.clear();
-    listStart_.assign(1, 0);
-    std::vector<std::uint32_t> next(kTrigramCodes, 0);  // where the code's next block goes
-    for (std::uint32_t code = 0; code < kTrigramCodes; ++code) {
-        if (count[code] == 0) continue;
-        next[code] = listStart_.back();
-        codes_.push_back(code);
-        listStart_.push_back(listStart_.back() + count[code]);
-    }
-    lists_.assign(listStart_.back(), 0);
-    for (std::uint32_t b = 0; b < blocks_.size(); ++b) {
-        for (const std::uint32_t code : blocks_[b].trigrams) lists_[next[code]++] = b;
-    }
+    shardStarts_.assign(1, 0);
     std::size_t bytes = 0;
-    for (std::size_t k = 0; k < codes_.size(); ++k) {
-        bytes += TrigramKey(codes_[k]).size() + 4;  // :"",
-        ForEachGap(lists_.data() + listStart_[k], lists_.data() + listStart_[k + 1],
-                   [&](std::uint32_t gap) { bytes += DigitsOf(gap); });
+    for (std::uint32_t eight = 0; eight < count.size(); ++eight) {
+        if (count[eight] == 0) continue;
+        if (bytes >= kShardBytes) {
+            shardStarts_.push_back(eight << 3);
+            bytes = 0;
+        }
+        bytes += 2 * std::size_t{count[eight]};  // a digit or two for each block, keys aside
     }
-    return bytes;
 }
 
-void TextIndex::PlaceShards(std::size_t postingBytes) {
-    const std::size_t shards = std::max<std::size_t>(1, (postingBytes + kShardBytes - 1) / kShardBytes);
-    shardCodes_.assign(shards, {});
-    for (std::uint32_t k = 0; k < codes_.size(); ++k) shardCodes_[ShardOf(codes_[k], shards)].push_back(k);
+std::size_t TextIndex::MakeShards(const model::ForEachIndex& forEach) {
+    PlaceShardStarts();
+    const std::size_t shards = shardStarts_.size();
+    // Each block's codes handed to their shards, block by block: each shard's pairs are in
+    // block order.
+    std::vector<std::vector<std::uint64_t>> pairs(shards);
+    for (std::uint32_t b = 0; b < blocks_.size(); ++b) {
+        std::size_t shard = 0;
+        for (const std::uint32_t code : blocks_[b].trigrams) {
+            while (shard + 1 < shards && code >= shardStarts_[shard + 1]) ++shard;
+            pairs[shard].push_back((std::uint64_t{code} << 32) | b);
+        }
+    }
+    shards_.assign(shards, {});
+    forEach(shards, [&](std::size_t shard) {
+        // The blocks of each code, by a counting sort over the shard's codes.
+        const std::uint32_t first = shardStarts_[shard];
+        const std::uint32_t end = shard + 1 < shards ? shardStarts_[shard + 1] : kTrigramCodes;
+        std::vector<std::uint32_t> start(end - first + 1, 0);
+        for (const std::uint64_t pair : pairs[shard]) ++start[(pair >> 32) - first + 1];
+        for (std::size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+        std::vector<std::uint32_t> blocks(pairs[shard].size());
+        std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+        for (const std::uint64_t pair : pairs[shard]) blocks[next[(pair >> 32) - first]++] = static_cast<std::uint32_t>(pair);
+        std::vector<std::uint64_t>().swap(pairs[shard]);
+        std::string& out = shards_[shard];
+        out += '{';
+        for (std::uint32_t k = 0; k + first < end; ++k) {
+            if (start[k] == start[k + 1]) continue;
+            if (out.size() > 1) out += ',';
+            AppendTrigramKey(out, first + k);
+            out += ":\"";
+            ForEachGap(blocks.data() + start[k], blocks.data() + start[k + 1], [&](std::uint32_t gap) { AppendGap(out, gap); });
+            out += '"';
+        }
+        out += '}';
+    });
+    std::size_t bytes = 0;
+    for (const std::string& shard : shards_) bytes += shard.size();
+    return bytes;
 }
 
 void TextIndex::AppendManifest(std::string& out) const {
@@ -204,9 +226,12 @@ void TextIndex::AppendManifest(std::string& out) const {
     }
     out += "],\"blocks\":";
     AppendNumber(out, blocks_.size());
-    out += ",\"shards\":";
-    AppendNumber(out, shardCodes_.size());
-    out += '}';
+    out += ",\"shards\":[";
+    for (const std::uint32_t start : shardStarts_) {
+        if (start != 0) out += ',';
+        AppendNumber(out, start);
+    }
+    out += "]}";
     out += kTaken;
 }
 
@@ -232,16 +257,7 @@ void TextIndex::AppendBlock(std::string& out, std::size_t block) const {
 
 void TextIndex::AppendShard(std::string& out, std::size_t shard) const {
     out += kTake;
-    out += '{';
-    for (const std::uint32_t k : shardCodes_[shard]) {
-        if (k != shardCodes_[shard].front()) out += ',';
-        out += TrigramKey(codes_[k]);
-        out += ":\"";
-        ForEachGap(lists_.data() + listStart_[k], lists_.data() + listStart_[k + 1],
-                   [&](std::uint32_t gap) { AppendGap(out, gap); });
-        out += '"';
-    }
-    out += '}';
+    out += shards_[shard];
     out += kTaken;
 }
 

@@ -1,6 +1,7 @@
 #include "site/data_files/TextLines.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "model/TextDecoding.h"
 #include "site/data_files/JsonText.h"
@@ -9,9 +10,9 @@ namespace pellorin::site {
 
 namespace {
 
-char Folded(unsigned char byte) {
-    if (byte >= 'A' && byte <= 'Z') return static_cast<char>(byte - 'A' + 'a');
-    return byte < 0x80 ? static_cast<char>(byte) : kNotAscii;
+std::uint8_t Folded(unsigned char byte) {
+    if (byte >= 'A' && byte <= 'Z') return static_cast<std::uint8_t>(byte - 'A' + 'a');
+    return byte < 0x80 ? byte : static_cast<std::uint8_t>(kNotAscii);
 }
 
 // UTF-16 units of UTF-8 text: one for each character, two for those beyond the first plane.
@@ -25,14 +26,14 @@ std::size_t Utf16Length(std::string_view utf8) {
     return units;
 }
 
-// The line's text in UTF-8, made piece by piece so that the places of its strings and comment
-// are known in UTF-16 units.
+// The line's text in UTF-8, read piece by piece so that the places of its strings and comment
+// are known in UTF-16 units. Most lines are ASCII, or the file's own UTF-8, and are not copied.
 class LineBuilder {
 public:
     LineBuilder(const model::SourceFile& file, std::string_view line)
-        : file_(file), decoded_(file.encoding != "utf-8" && model::HasHighBytes(line)) {}
+        : file_(file), line_(line), decoded_(file.encoding != "utf-8" && model::HasHighBytes(line)) {}
 
-    // Appends bytes of the line and returns where they start.
+    // Reads bytes of the line, the next after those read before, and returns where they start.
     std::size_t Append(std::string_view bytes) {
         const std::size_t start = units_;
         if (decoded_ && model::HasHighBytes(bytes)) {
@@ -40,16 +41,17 @@ public:
             text_ += utf8;
             units_ += Utf16Length(utf8);
         } else {
-            text_ += bytes;
+            if (decoded_) text_ += bytes;
             units_ += Utf16Length(bytes);
         }
         return start;
     }
     std::size_t Units() const { return units_; }
-    const std::string& Text() const { return text_; }
+    std::string_view Text() const { return decoded_ ? std::string_view(text_) : line_; }
 
 private:
     const model::SourceFile& file_;
+    std::string_view line_;
     bool decoded_;
     std::string text_;
     std::size_t units_ = 0;
@@ -63,38 +65,44 @@ std::uint32_t TrigramCode(char a, char b, char c) {
 }
 
 void TrigramSet::AddLine(std::string_view utf8) {
-    char window[3] = {};
-    int filled = 0;
-    const auto add = [&](char unit) {
-        window[0] = window[1];
-        window[1] = window[2];
-        window[2] = unit;
-        if (++filled < 3) return;
-        const std::uint32_t code = TrigramCode(window[0], window[1], window[2]);
-        std::uint64_t& word = seen_[code / 64];
-        const std::uint64_t bit = std::uint64_t{1} << (code % 64);
-        if ((word & bit) != 0) return;
-        word |= bit;
-        codes_.push_back(code);
-    };
+    std::uint32_t code = 0;  // the last three units
+    std::size_t units = 0;
     for (const char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte & 0xC0) == 0x80) continue;  // the rest of a character already counted
-        add(Folded(byte));
-        if (byte >= 0xF0) add(kNotAscii);  // a character that UTF-16 writes in two units
+        // A character beyond the first plane is two units of UTF-16.
+        for (int unit = byte >= 0xF0 ? 2 : 1; unit > 0; --unit) {
+            code = ((code << 7) | static_cast<std::uint32_t>(Folded(byte))) & (kTrigramCodes - 1);
+            if (++units < 3) continue;
+            std::uint64_t& word = seen_[code >> 6];
+            const std::uint64_t bit = std::uint64_t{1} << (code & 63);
+            if ((word & bit) == 0) {
+                word |= bit;
+                codes_.push_back(code);
+            }
+        }
     }
 }
 
+// Sorted by a radix sort of two rounds, eleven bits and ten: a block has thousands of codes.
 std::vector<std::uint32_t> TrigramSet::Take() {
-    for (const std::uint32_t code : codes_) seen_[code / 64] = 0;
-    std::sort(codes_.begin(), codes_.end());
+    for (const std::uint32_t code : codes_) seen_[code >> 6] = 0;
+    std::vector<std::uint32_t> sorted(codes_.size());
+    for (const unsigned shift : {0u, 11u}) {
+        std::uint32_t start[2049] = {};
+        for (const std::uint32_t code : codes_) ++start[((code >> shift) & 2047) + 1];
+        for (std::size_t k = 1; k < 2049; ++k) start[k] += start[k - 1];
+        for (const std::uint32_t code : codes_) sorted[start[(code >> shift) & 2047]++] = code;
+        codes_.swap(sorted);
+    }
     return std::exchange(codes_, {});
 }
 
 void AppendTextLine(std::string& out, const model::SourceFile& file, std::uint32_t line, TrigramSet& trigrams) {
     const std::string_view text = file.source.Line(line);
     LineBuilder built(file, text);
-    std::vector<std::size_t> strings;  // begin, end ...
+    thread_local std::vector<std::size_t> strings;  // begin, end ...
+    strings.clear();
     std::ptrdiff_t comment = -1;
     std::size_t plain = 0;
     for (const model::Token& token : file.source.TokensOf(line)) {

@@ -49,9 +49,16 @@
     return out;
   }
 
-  function shardOf(trigram, shards) {
+  // The shard that holds a trigram: the last whose first code is not above the trigram's.
+  function shardOf(trigram, starts) {
     const code = (trigram.charCodeAt(0) << 14) | (trigram.charCodeAt(1) << 7) | trigram.charCodeAt(2);
-    return (Math.imul(code, 2654435761 | 0) >>> 0) % shards;
+    let low = 0;
+    for (let high = starts.length - 1; low < high;) {
+      const middle = (low + high + 1) >> 1;
+      if (starts[middle] <= code) low = middle;
+      else high = middle - 1;
+    }
+    return low;
   }
 
   function blocksOf(list) {
@@ -96,7 +103,7 @@
   async function candidates(project, text) {
     const key = folded(text);
     const every = Array.from({ length: project.blocks }, (_, n) => n);
-    if (project.shards === 0 || key.length < 3) return every;
+    if (project.shards.length === 0 || key.length < 3) return every;
     // The first, the last and the middle one: those far apart rule out the most.
     const trigrams = [];
     for (const at of [0, key.length - 3, (key.length - 3) >> 1]) {

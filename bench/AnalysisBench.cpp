@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "GeneratedProjects.h"
 #include "analysis/Drawing.h"
 #include "analysis/GraphDrawings.h"
 #include "analysis/ProjectAnalysis.h"
@@ -14,31 +15,21 @@
 #include "platform/PosixFileSystem.h"
 #include "site/data_files/TextIndex.h"
 #include "site/skeleton/Site.h"
-#include "support/SyntheticProject.h"
-#include "support/TempDirectory.h"
 
 namespace pellorin {
 namespace {
 
 struct Generated {
-    testing::TempDirectory dir;
     std::string file;
     model::ProjectModel model;
 };
-
-testing::SyntheticShape ShapeOf(std::int64_t scale) {
-    testing::SyntheticShape shape;
-    shape.forms *= static_cast<int>(scale);
-    shape.modules *= static_cast<int>(scale);
-    return shape;
-}
 
 const Generated& ProjectOf(std::int64_t scale) {
     static std::map<std::int64_t, std::unique_ptr<Generated>> projects;
     std::unique_ptr<Generated>& project = projects[scale];
     if (!project) {
         project = std::make_unique<Generated>();
-        project->file = testing::WriteSyntheticProject(project->dir.Path() + "/vb", ShapeOf(scale));
+        project->file = bench::GeneratedProjectOf(static_cast<int>(scale)).file;
         PosixFileSystem disk;
         project->model = model::BuildProjectModel(disk, project->file);
     }

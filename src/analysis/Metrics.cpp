@@ -37,9 +37,14 @@ FileMetrics MetricsOf(const model::SourceFile& file) {
 }
 
 ProjectMetrics MetricsOf(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
+    std::vector<FileMetrics> files(model.files.size());
+    forEach(model.files.size(), [&](std::size_t n) { files[n] = MetricsOf(model.files[n]); });
+    return MetricsOf(model, std::move(files));
+}
+
+ProjectMetrics MetricsOf(const model::ProjectModel& model, std::vector<FileMetrics> files) {
     ProjectMetrics metrics;
-    metrics.files.resize(model.files.size());
-    forEach(model.files.size(), [&](std::size_t n) { metrics.files[n] = MetricsOf(model.files[n]); });
+    metrics.files = std::move(files);
     metrics.bySymbol.assign(model.symbols.size(), ComplexityFigures{0, 0});
     for (const FileMetrics& file : metrics.files) {
         metrics.lines += file.lines;

@@ -5,8 +5,11 @@ namespace pellorin::analysis {
 ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
     ProjectAnalysis analysis;
     analysis.model = &model;
-    // Each reads the model only, so they run side by side.
-    forEach(4, [&](std::size_t part) {
+    // Each reads the model only, so they run side by side: the four that read all of it first, as
+    // they take longest, and each file's figures meanwhile.
+    constexpr std::size_t kWholeModel = 4;
+    std::vector<FileMetrics> files(model.files.size());
+    forEach(kWholeModel + model.files.size(), [&](std::size_t part) {
         switch (part) {
         case 0: analysis.calls = CallGraph::Build(model); break;
         case 1:
@@ -14,10 +17,11 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
             analysis.fileUseIndex = FileUseIndex(analysis.fileUses, model.files.size());
             break;
         case 2: analysis.liveness = LivenessOf(model); break;
-        default: analysis.formGraph = FormGraphOf(model); break;
+        case 3: analysis.formGraph = FormGraphOf(model); break;
+        default: files[part - kWholeModel] = MetricsOf(model.files[part - kWholeModel]); break;
         }
     });
-    analysis.metrics = MetricsOf(model, forEach);
+    analysis.metrics = MetricsOf(model, std::move(files));
     return analysis;
 }
 

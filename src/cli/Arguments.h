@@ -20,8 +20,8 @@ struct Arguments {
     std::string outDir;
 };
 
-// The arguments after the program's name; nothing when they are not of the command's form
-// (`problem` then says why, or stays empty for a plain usage error).
+// The arguments after the program's name, each option as `--name value` or `--name=value`;
+// nothing when they are not of the command's form, and `problem` then says why.
 std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, std::string& problem);
 
 }  // namespace pellorin

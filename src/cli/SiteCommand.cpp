@@ -12,7 +12,7 @@ namespace pellorin {
 namespace {
 
 void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", text.c_str());
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
 }
 
@@ -31,14 +31,13 @@ std::string Summary(const site::SiteOutcome& outcome, const std::string& directo
 
 std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const std::string& project) {
     if (!arguments.codePage.empty() && !model::CanDecodeFrom(model::CodePageNamed(arguments.codePage).name)) {
-        return "pellorin: unknown code page " + arguments.codePage;
+        return "unknown code page " + arguments.codePage;
     }
     return CheckSiteProject(fs, project);
 }
 
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   std::FILE* out, std::FILE* err, bool showProgress, bool keepModel) {
-    TerminalDisplay display(out, err, showProgress && !arguments.quiet, arguments.quiet);
+                   TerminalDisplay& display, std::FILE* err, bool keepModel) {
     site::SiteRequest request;
     request.project = project;
     request.outDir = directory;
@@ -47,11 +46,13 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
     request.keepModelUntilExit = keepModel;
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
-        Say(err, "Output Directory: " + outcome.refusal);
+        Say(err, "pellorin: " + outcome.refusal);
         return kRefused;
     }
     display.MessageBox(Summary(outcome, directory), "Completed", kInformation);
-    return outcome.Clean() ? kClean : kStepsFailed;
+    if (outcome.Clean()) return kClean;
+    display.ShowHeldBack();
+    return kStepsFailed;
 }
 
 }  // namespace pellorin

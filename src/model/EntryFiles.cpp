@@ -38,6 +38,15 @@ EntryRead Read(FileSystem& fs, const std::string& path) {
     return read;
 }
 
+// A NUL cuts the path short where the system reads it, and other control characters have no place
+// in a file's name: such an entry was made to mislead, and is not followed.
+bool HoldsControlCharacter(std::string_view path) {
+    for (const char c : path) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    }
+    return false;
+}
+
 void MarkRepeats(std::vector<EntryRead>& reads) {
     std::unordered_set<std::string> seen;
     for (EntryRead& read : reads) {
@@ -52,8 +61,13 @@ void MarkRepeats(std::vector<EntryRead>& reads) {
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
                                    const std::vector<ProjectEntry>& entries, const ForEachIndex& forEach) {
     std::vector<EntryRead> reads(entries.size());
-    forEach(entries.size(),
-            [&](std::size_t n) { reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory)); });
+    forEach(entries.size(), [&](std::size_t n) {
+        if (HoldsControlCharacter(entries[n].path)) {
+            reads[n].failure = "refused: the path holds a control character";
+            return;
+        }
+        reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory));
+    });
     MarkRepeats(reads);
     return reads;
 }

@@ -1,6 +1,7 @@
 #include "model/ProjectModel.h"
 
 #include "model/CodePageDetection.h"
+#include "model/Companion.h"
 #include "model/DesignerHeader.h"
 #include "model/EntryFiles.h"
 #include "model/FileDefinitions.h"
@@ -8,6 +9,8 @@
 #include "model/Names.h"
 #include "model/Resolver.h"
 #include "model/TextDecoding.h"
+#include "model/TypeNames.h"
+#include "model/ValueTypes.h"
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
 
@@ -59,10 +62,11 @@ void NameFile(SourceFile& file, ProjectFormat format) {
     file.nameable = format != ProjectFormat::Vb3 && file.entry.kind != EntryKind::Module;
 }
 
-// Decoding, lexing, the designer header and the definitions of one file.
-FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
+// Decoding, lexing, the designer header with its binary companions and the definitions of one file.
+FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
                          ProjectFormat format) {
     file.header = ReadDesignerHeader(text);
+    file.companions = ReadCompanions(fs, file.diskPath, file.header);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
@@ -84,7 +88,11 @@ void Renumber(ProjectModel& model, SourceFile& file, FileDefinitions& definition
         model.symbols[base + n] = std::move(symbol);
     }
     file.symbol = Shifted(file.symbol, base);
-    for (ProcedureBlock& block : file.procedures) block.symbol = Shifted(block.symbol, base);
+    for (ProcedureBlock& block : file.procedures) {
+        block.symbol = Shifted(block.symbol, base);
+        for (auto& [key, id] : block.locals) id = Shifted(id, base);
+        for (auto& [key, id] : block.labels) id = Shifted(id, base);
+    }
     for (auto& [key, id] : file.members) id = Shifted(id, base);
 }
 
@@ -127,6 +135,7 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     const Symbol& symbol = symbols[id];
     const SourceFile& file = files[symbol.file];
     if (id == file.symbol) return std::string(FileWord(symbol.kind)) + " " + symbol.name;
+    if (!symbol.declaration.empty()) return DecodeToUtf8(symbol.declaration, file.encoding);
     std::string text;
     bool continues = true;
     for (std::uint32_t line = symbol.line; continues && line <= file.source.LineCount(); ++line) {
@@ -207,7 +216,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
 
     std::vector<FileDefinitions> definitions(model.files.size());
     options.forEach(model.files.size(), [&](std::size_t n) {
-        definitions[n] = ReadFile(model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
+        definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
                                   model.project.format);
     });
     reads.clear();
@@ -226,7 +235,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
     definitions.clear();
 
-    const ResolutionScope scope{model.files, model.symbols, model.tables};
+    const TypeNames types(model.files, model.symbols, model.tables, NameKey(model.Name()));
+    options.forEach(model.files.size(), [&](std::size_t n) { BindDeclaredTypes(model.files[n], model.symbols, types); });
+    const ValueTypes values(model.files, model.symbols, model.tables, types);
+    const ResolutionScope scope{model.files, model.symbols, model.tables, types, values};
     options.forEach(model.files.size(), [&](std::size_t n) { ResolveUses(model.files[n], scope); });
     return model;
 }

@@ -1,14 +1,28 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/PosixFile.h"
 
 namespace pellorin {
 
 // The directory a run writes into, opened once (following links, as the user named it) and
-// locked against other runs. Everything beneath it is reached one component at a time
-// without following symbolic links, so a link planted below it can never lead a write outside.
+// locked against other runs. Everything beneath it is reached without stepping up and without
+// following symbolic links, so neither a crafted name nor a link planted below it can lead a
+// write outside.
+// A name that stays in its directory: not empty, ".", "..", and without a NUL or a "/".
+bool IsPlainComponent(std::string_view component);
+
+// The components of `relative` ("a/b/c"), each plain; else OutsideOutput naming `shown`.
+std::vector<std::string> PlainComponents(const std::string& relative, const std::string& shown);
+
+// The directory `relative` ("a/b", "" for the root itself) below the directory `root`, opened one
+// component at a time without following a symbolic link; a component that is not plain is
+// refused as outside. `shownRoot` names the root in the errors.
+FileDescriptor OpenDirectoryBeneathByWalk(int root, const std::string& relative, const std::string& shownRoot);
+
 class OutputTree {
 public:
     // Throws DirectoryBusy when another run holds the lock, and nothing else. A missing

@@ -1,5 +1,7 @@
 #include "platform/PathText.h"
 
+#include <cstdint>
+#include <cstdio>
 #include <vector>
 
 namespace pellorin {
@@ -10,6 +12,18 @@ std::string ForwardSlashes(std::string_view path) {
         if (c == '\\') c = '/';
     }
     return out;
+}
+
+std::string ShortenedName(std::string_view name, std::size_t most) {
+    if (name.size() <= most) return std::string(name);
+    std::uint32_t hash = 2166136261u;  // FNV-1a: the same on every machine, so pages keep their names
+    for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    constexpr std::size_t kMark = 9;  // "~" and 8 digits
+    std::size_t kept = most > kMark ? most - kMark : 0;
+    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    char mark[kMark + 1];
+    std::snprintf(mark, sizeof mark, "~%08x", hash);
+    return std::string(name.substr(0, kept)) + mark;
 }
 
 std::string_view ParentOf(std::string_view path) {

@@ -16,4 +16,9 @@ std::string ForwardSlashes(std::string_view path);
 // Everything before the last separator ("\" or "/"): the directory holding `path`.
 std::string_view ParentOf(std::string_view path);
 
+// `name` when it holds at most `most` bytes; else as much of its start as leaves room for "~" and
+// a hash of the whole name in 8 hex digits, cut between UTF-8 characters. The same name always
+// gives the same result, and two long names alike at their start differ at their end.
+std::string ShortenedName(std::string_view name, std::size_t most);
+
 }  // namespace pellorin

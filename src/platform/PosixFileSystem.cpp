@@ -49,7 +49,17 @@ PosixFileSystem::PosixFileSystem() {
     current_ = getcwd(buffer, sizeof buffer) != nullptr ? buffer : "/";
 }
 
-std::string PosixFileSystem::Native(const std::string& path) const { return AbsolutePath(path, current_); }
+namespace {
+
+// The system reads a path only up to a NUL, and would so name another file than the one meant.
+bool HoldsNul(const std::string& path) { return path.find('\0') != std::string::npos; }
+
+}  // namespace
+
+std::string PosixFileSystem::Native(const std::string& path) const {
+    if (HoldsNul(path)) throw RunTimeError(ErrorCode::BadFileName, path);
+    return AbsolutePath(path, current_);
+}
 
 OutputTree::Place PosixFileSystem::PlaceOf(const std::string& native) const {
     if (output_) return output_->ParentOf(native);
@@ -98,10 +108,10 @@ std::unique_ptr<TextWriter> PosixFileSystem::OpenWrite(const std::string& path) 
 
 bool PosixFileSystem::Exists(const std::string& path) {
     struct stat info {};
-    return stat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return !HoldsNul(path) && stat(Native(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
-bool PosixFileSystem::IsDirectory(const std::string& path) { return IsDirectoryPath(Native(path)); }
+bool PosixFileSystem::IsDirectory(const std::string& path) { return !HoldsNul(path) && IsDirectoryPath(Native(path)); }
 
 void PosixFileSystem::Delete(const std::string& path) {
     const std::string native = Native(path);

@@ -6,12 +6,20 @@
 
 #include <cerrno>
 
+#include "platform/PathText.h"
 #include "platform/RunTimeError.h"
 
 namespace pellorin {
 
+namespace {
+
+// Hidden beside the page, and within the system's 255 bytes a name however long the page's is.
+std::string TemporaryName(const std::string& leaf) { return "." + ShortenedName(leaf, 240) + ".part"; }
+
+}  // namespace
+
 PosixTextWriter::PosixTextWriter(FileDescriptor directory, std::string leaf, std::string shown)
-    : directory_(std::move(directory)), leaf_(std::move(leaf)), temporary_("." + leaf_ + ".part"),
+    : directory_(std::move(directory)), leaf_(std::move(leaf)), temporary_(TemporaryName(leaf_)),
       shown_(std::move(shown)) {
     // A page replaces a file or a link of its name, never a directory, a device or a FIFO.
     struct stat info {};
@@ -72,9 +80,8 @@ void PosixTextWriter::WriteAll(std::string_view bytes) {
 void PosixTextWriter::Close() {
     Flush();
     if (file_.Release() != 0) FailWithErrno(errno, shown_);
-    // The old page goes first: renaming over it would make the file system write the new one
-    // out at once, which costs more than the whole page took to make.
-    unlinkat(directory_.Get(), leaf_.c_str(), 0);
+    // Renamed over the old page, never after removing it: whatever stops the run, the name holds
+    // one whole page, the old or the new.
     if (renameat(directory_.Get(), temporary_.c_str(), directory_.Get(), leaf_.c_str()) != 0) {
         FailWithErrno(errno, shown_);
     }

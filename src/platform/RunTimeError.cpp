@@ -7,6 +7,7 @@ const char* ErrorText(ErrorCode code) {
     case ErrorCode::InvalidProcedureCall: return "Invalid procedure call or argument";
     case ErrorCode::OutOfMemory: return "Out of memory";
     case ErrorCode::SubscriptOutOfRange: return "Subscript out of range";
+    case ErrorCode::BadFileName: return "Bad file name or number";
     case ErrorCode::FileNotFound: return "File not found";
     case ErrorCode::DeviceIoError: return "Device I/O error";
     case ErrorCode::DiskFull: return "Disk full";

@@ -11,6 +11,7 @@ enum class ErrorCode {
     InvalidProcedureCall = 5,
     OutOfMemory = 7,
     SubscriptOutOfRange = 9,
+    BadFileName = 52,
     FileNotFound = 53,
     DeviceIoError = 57,
     DiskFull = 61,

@@ -10,6 +10,7 @@
 #include "platform/KeptUntilExit.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
+#include "site/RunProgress.h"
 #include "site/SitePlan.h"
 #include "site/skeleton/Site.h"
 
@@ -52,7 +53,7 @@ class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_) {}
+          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_), progress_(display) {}
 
     SiteOutcome Run() {
         std::unique_ptr<OutputGuard> guard;
@@ -65,7 +66,7 @@ public:
             return std::move(outcome_);
         }
         outcome_.started = true;
-        Status("Reading the project", 0);
+        progress_.Begin(RunProgress::Reading, "Reading the project");
         model::ModelOptions options;
         options.codePage = request_.codePage;
         options.forEach = ForEach();
@@ -73,20 +74,24 @@ public:
             auto group = std::make_unique<model::GroupModel>(model::BuildGroupModel(fs_, request_.project, options));
             Report(group->problems);
             for (const model::ProjectModel& project : group->projects) Report(project.problems);
-            auto site = std::make_unique<Site>(*group, request_.budget, ExtraPages(), options.forEach);
-            Write(*site);
-            Finish(std::move(site), std::move(group));
+            Publish(std::move(group));
         } else {
             auto project = std::make_unique<model::ProjectModel>(model::BuildProjectModel(fs_, request_.project, options));
             Report(project->problems);
-            auto site = std::make_unique<Site>(*project, request_.budget, ExtraPages(), options.forEach);
-            Write(*site);
-            Finish(std::move(site), std::move(project));
+            Publish(std::move(project));
         }
         return std::move(outcome_);
     }
 
 private:
+    template <class Model>
+    void Publish(std::unique_ptr<Model> model) {
+        progress_.Begin(RunProgress::Mapping, "Mapping the site");
+        auto site = std::make_unique<Site>(*model, request_.budget, ExtraPages(), ForEach());
+        Write(*site);
+        Finish(std::move(site), std::move(model));
+    }
+
     // The site, the model it reads and what the extensions worked out from them: freed, or kept
     // for the system to drop at exit.
     template <class Model>
@@ -100,16 +105,13 @@ private:
         KeepUntilExit(std::make_unique<SiteExtensions>(std::move(extensions_)));
     }
 
-    // Nothing to merge: no index waits for those before it.
+    // No index waits for those before it; the merges, in order, only move the bar on.
     model::ForEachIndex ForEach() {
         return [this](std::size_t count, const std::function<void(std::size_t)>& body) {
-            team_.RunInOrder(count, count, [&](std::size_t n, int) { body(n); }, [](std::size_t) {});
+            progress_.StartPass();
+            team_.RunInOrder(
+                count, count, [&](std::size_t n, int) { body(n); }, [&](std::size_t n) { progress_.PassStep(n + 1, count); });
         };
-    }
-
-    void Status(const std::string& text, int progress) {
-        display_.SetText(Control::txtMessage, text);
-        display_.SetProgress(progress);
     }
 
     void Report(const std::vector<model::Problem>& problems) {
@@ -125,11 +127,14 @@ private:
     }
 
     void Write(const Site& site) {
+        progress_.Begin(RunProgress::Analysing, "Analysing the code");
         for (auto& extension : extensions_) {
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
+        progress_.Begin(RunProgress::Planning, "Planning the pages");
         const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
         MakeDirectories(files);
+        progress_.Begin(RunProgress::Writing, "Writing the site");
         std::vector<Job> jobs;
         for (std::size_t f = 0; f < files.size(); ++f) {
             for (std::size_t n = 0; n < files[f].pieces.size(); ++n) jobs.push_back({&files[f], f, n});
@@ -144,9 +149,9 @@ private:
                 Merge(jobs[k], done[k], pieces);
                 buffers.Give(std::move(done[k].bytes));
                 done[k] = Done{};
-                Status("Writing the site: " + std::to_string(jobs[k].index + 1) + " of " +
-                           std::to_string(files.size()) + " files",
-                       static_cast<int>((k + 1) * 100 / jobs.size()));
+                display_.SetText(Control::txtMessage, "Writing the site: " + std::to_string(jobs[k].index + 1) + " of " +
+                                                          std::to_string(files.size()) + " files");
+                progress_.Fill(static_cast<double>(k + 1) / static_cast<double>(jobs.size()));
             });
     }
 
@@ -247,6 +252,7 @@ private:
     SiteExtensions extensions_;
     int workers_;
     WorkerTeam team_;  // for every stage of the run
+    RunProgress progress_;
     SiteOutcome outcome_;
 };
 

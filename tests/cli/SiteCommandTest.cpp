@@ -61,14 +61,14 @@ TEST_F(SiteCommand, RefusesBadInputBeforeWritingAnything) {
         std::vector<std::string> arguments;
         std::string err;
     } cases[] = {
-        {"type", {"--site", "vb/Util.bas", "out"}, dir.Path() + "/vb/Util.bas: not a .MAK, .VBP or .VBG project file\n"},
-        {"missing project", {"--site", "vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
+        {"type", {"--site", "vb/Util.bas", "out"}, "pellorin: " + dir.Path() + "/vb/Util.bas: not a .MAK, .VBP or .VBG project file\n"},
+        {"missing project", {"--site", "vb/None.vbp", "out"}, "pellorin: " + dir.Path() + "/vb/None.vbp: File not found\n"},
         {"unknown code page", {"--site", "--codepage", "klingon", "vb/Shop.vbp", "out"},
          "pellorin: unknown code page klingon\n"},
         {"code page without the site", {"--codepage", "gbk", "vb/Shop.vbp", "out"},
          "pellorin: --codepage goes with --site: the default pages keep the bytes as they are\n"},
         {"a group in the default mode", {"vb/All.vbg", "out"},
-         dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
+         "pellorin: " + dir.Path() + "/vb/All.vbg: a project group of Shop.vbp, Other\\Other.vbp. Convert one of its projects, or make "
                       "one site of them all with --site.\n"},
     };
     for (const auto& c : cases) {
@@ -86,7 +86,7 @@ TEST_F(SiteCommand, ASecondRunIntoTheSameDirectoryIsRefused) {
     const auto held = first.GuardOutput(dir.Path() + "/out");
     const auto result = Run({"--site", "vb/Shop.vbp", "out"});
     EXPECT_EQ(result.status, kRefused);
-    EXPECT_EQ(result.err, "Output Directory: Another conversion is writing into " + dir.Path() + "/out\n");
+    EXPECT_EQ(result.err, "pellorin: Another conversion is writing into " + dir.Path() + "/out\n");
     EXPECT_TRUE(fs::is_empty(dir.Path() + "/out"));
 }
 
@@ -117,6 +117,48 @@ TEST_F(SiteCommand, AGroupMakesOneSiteOfItsProjects) {
     const std::string top = ReadBytes(dir.Path() + "/out/index.html");
     EXPECT_NE(top.find("href=\"Shop/index.html\""), std::string::npos);
     EXPECT_NE(top.find("href=\"Lib/index.html\""), std::string::npos);
+}
+
+// "a.bas<NUL>/..<NUL>/.." reaches the system as "a.bas" when read and climbs out when its page is
+// written: the entry is refused, nothing is written outside, and the rest of the site is made.
+TEST_F(SiteCommand, AnEntryWithAControlCharacterIsRefusedAndNothingIsWrittenOutside) {
+    const std::string climb = std::string("a.bas\0/..\0/..\0/..\0/..\0/victim\0", 30);
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", "Module=Util; util.bas\r\nModule=M; " + climb + "\r\nModule=E; \x1b[2Je.bas\r\n");
+    WriteBytes(dir.Path() + "/vb/a.bas", "Attribute VB_Name = \"M\"\r\n");
+    WriteBytes(dir.Path() + "/victim", "precious");
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kStepsFailed) << result.out;
+    EXPECT_EQ(ReadBytes(dir.Path() + "/victim"), "precious");
+    EXPECT_NE(result.out.find("a.bas\\x00/..\\x00/..\\x00/..\\x00/..\\x00/victim\\x00: refused: the path holds a control character"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("\\x1b[2Je.bas: refused"), std::string::npos) << result.out;
+    EXPECT_EQ(result.out.find('\x1b'), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+}
+
+// The system takes names of up to 255 bytes; a page's name keeps within 200 with a hash of the
+// whole, and the index links to the page by that name.
+TEST_F(SiteCommand, FilesWithTheLongestNamesGetPages) {
+    std::string entries;
+    for (const std::size_t length : {245u, 250u, 255u}) {
+        const std::string name = std::string(length - 4, 'm') + ".bas";
+        WriteBytes(dir.Path() + "/vb/" + name, "Attribute VB_Name = \"M" + std::to_string(length) + "\"\r\n");
+        entries += "Module=M" + std::to_string(length) + "; " + name + "\r\n";
+    }
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", entries);
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kClean) << result.out;
+    const std::string index = ReadBytes(dir.Path() + "/out/index.html");
+    std::size_t pages = 0;
+    for (const auto& entry : fs::directory_iterator(dir.Path() + "/out")) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with("mmmm")) continue;
+        ++pages;
+        EXPECT_LE(name.size(), 200u) << name;
+        EXPECT_NE(index.find("href=\"" + name + "\""), std::string::npos) << name;
+    }
+    EXPECT_EQ(pages, 3u);
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
+#include "platform/OutputTree.h"
 #include "platform/PosixFileSystem.h"
 #include "platform/RunTimeError.h"
 #include "support/SmallDisk.h"
@@ -84,6 +87,65 @@ TEST_F(GuardedOutput, NothingOutsideTheOutputDirectoryIsWrittenWhileARunHoldsIt)
     EXPECT_EQ(FailureOf([&] { WritePage(disk, out + "/../outside/x.htm", "<HTML>"); }), ErrorCode::OutsideOutput);
     EXPECT_EQ(FailureOf([&] { disk.Delete(victim); }), ErrorCode::OutsideOutput);
     EXPECT_EQ(ReadBytes(victim), "precious\n");
+}
+
+// A NUL cuts a path short where the system reads it: "a\0/..\0" would reach it as "a/..".
+// Each path below climbs out in its own way, and must be refused before anything is opened,
+// whether the kernel resolves the path at once or it is walked a component at a time.
+struct ClimbingCase {
+    const char* name;
+    std::string below;  // after the output directory and its "/"
+};
+
+class ClimbingOut : public GuardedOutput, public ::testing::WithParamInterface<ClimbingCase> {};
+
+TEST_P(ClimbingOut, IsRefusedAndWritesNothingOutside) {
+    const std::string& below = GetParam().below;
+    {
+        const auto guard = disk.GuardOutput(out);
+        FailureOf([&] { WritePage(disk, out + "/" + below, "<HTML>"); });
+    }
+    const OutputTree tree(out);
+    EXPECT_EQ(FailureOf([&] { tree.ParentOf(out + "/" + below); }), ErrorCode::OutsideOutput);
+    FileDescriptor root(open(out.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    EXPECT_EQ(FailureOf([&] { OpenDirectoryBeneathByWalk(root.Get(), below, out); }), ErrorCode::OutsideOutput);
+    EXPECT_EQ(ReadBytes(victim), "precious\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Posix, ClimbingOut,
+    ::testing::Values(ClimbingCase{"NulBeforeEachClimb", std::string("a.bas\0/..\0/..\0/outside/victim.htm\0", 34)},
+                      ClimbingCase{"NulInTheLeaf", std::string("x/..\0", 6)},
+                      ClimbingCase{"DotDotBetween", "a/../../outside/victim.htm"},
+                      ClimbingCase{"EmptyComponent", "a//b.htm"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Whenever a run stops, the name holds a whole page, the old or the new: it is never missing, as
+// it would be for a moment if the old page were removed before the new one took its name.
+TEST_F(GuardedOutput, APageIsNeverMissingWhileItIsReplaced) {
+    WriteBytes(out + "/x1.htm", "old\r\n");
+    const auto guard = disk.GuardOutput(out);
+    std::atomic<bool> done{false};
+    std::atomic<int> missing{0};
+    std::thread watcher([&] {
+        struct stat info {};
+        while (!done) missing += stat((out + "/x1.htm").c_str(), &info) != 0 ? 1 : 0;
+    });
+    for (int n = 0; n < 2000; ++n) WritePage(disk, out + "/x1.htm", "new");
+    done = true;
+    watcher.join();
+    EXPECT_EQ(missing, 0);
+}
+
+TEST_F(GuardedOutput, NamesUpToTheSystemsLimitAreWritten) {
+    const auto guard = disk.GuardOutput(out);
+    for (const std::size_t length : {245u, 250u, 255u}) {
+        const std::string name(length, 'n');
+        WritePage(disk, out + "/" + name, "<HTML>");
+        EXPECT_EQ(ReadBytes(out + "/" + name), "<HTML>\r\n") << length;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 3);
 }
 
 TEST_F(GuardedOutput, ASecondRunIntoTheSameDirectoryIsRefusedUntilTheFirstEnds) {

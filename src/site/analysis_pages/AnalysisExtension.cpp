@@ -28,9 +28,16 @@ public:
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
-        own.calls = CallsData(site.Map(project), site.Model(project), own.analysis);
-        own.deadCode = DeadCodePage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
-        own.metrics = MetricsPage(site.Map(project), site.Model(project), own.analysis, site.Budget().listPage, kMostParts);
+        // Each reads the analysis only.
+        forEach(3, [&](std::size_t part) {
+            const SiteMap& map = site.Map(project);
+            const model::ProjectModel& model = site.Model(project);
+            switch (part) {
+            case 0: own.calls = CallsData(map, model, own.analysis); break;
+            case 1: own.deadCode = DeadCodePage(map, model, own.analysis, site.Budget().listPage, kMostParts); break;
+            default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, kMostParts); break;
+            }
+        });
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Names.h"
+#include "site/form_pages/PreviewProperties.h"
 
 namespace pellorin::site {
 
@@ -65,11 +66,6 @@ bool IsMenu(const DesignerObject& object) { return TypeIs(object, "Menu"); }
 bool BelongsInTray(const DesignerObject& object) {
     if (TypeIs(object, "Line")) return false;
     return object.Property("Width") == nullptr && object.Property("Height") == nullptr;
-}
-
-std::string Text(const DesignerObject& object, std::string_view property) {
-    const model::DesignerProperty* found = object.Property(property);
-    return found == nullptr ? std::string() : model::Unquoted(found->value);
 }
 
 // How the coordinates of the objects inside a container turn into pixels. The designer saves
@@ -144,8 +140,13 @@ std::string ScaleModeName(int mode) {
     return std::string(kNames[mode]);
 }
 
-FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
+FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
+                        const std::vector<model::CompanionFile>& companions) {
     FormPreview preview;
+    PreviewProperties properties(companions);
+    const auto Text = [&](const DesignerObject& object, std::string_view property) {
+        return properties.Text(object, property);
+    };
     preview.titleBar = titleBar;
     if (header.objects.empty()) return preview;
     const DesignerObject& form = header.objects.front();
@@ -161,6 +162,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
     preview.clientHeight = std::max(0.0, NumberOr(form, "ClientHeight", height) / kTwipsPerPixel);
     preview.scaleMode = static_cast<int>(NumberOr(form, "ScaleMode", 1));
     preview.backColor = HtmlColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
+    if (titleBar) preview.icon = properties.Picture(form, "Icon");
 
     std::vector<Placed> placed(header.objects.size());
     placed[0].inner = ScaleOf(form, preview.clientWidth, preview.clientHeight);
@@ -198,6 +200,11 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
+        control.items = properties.List(object, "List");
+        control.picture = properties.Picture(object, "Picture");
+        control.stretch = NumberOr(object, "Stretch", 0) != 0;
+        control.multiLine = NumberOr(object, "MultiLine", 0) != 0;
+        control.graphical = NumberOr(object, "Style", 0) == 1;
         for (auto [property, colour] :
              {std::pair{"BackColor", &control.backColor}, std::pair{"ForeColor", &control.foreColor}}) {
             if (const model::DesignerProperty* found = object.Property(property)) *colour = HtmlColour(found->value);
@@ -213,6 +220,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
         placed[n].inner = ScaleOf(object, control.box.width - 2 * inset, control.box.height - 2 * inset);
         preview.controls.push_back(std::move(control));
     }
+    preview.notes = properties.TakeNotes();
     return preview;
 }
 

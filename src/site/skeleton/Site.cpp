@@ -38,7 +38,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.
-        const std::string root = IsGroup() ? namer_.Claim(AnchorName("", model->Name()), "/") : std::string();
+        const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
             for (std::size_t part = 0; part < extra.mostParts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
@@ -65,6 +65,7 @@ std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, cons
     // File by file, whose symbols lie together.
     forEach(model.files.size(), [&](std::size_t file) {
         for (model::SymbolId id = model.files[file].firstSymbol; id < model.files[file].endSymbol; ++id) {
+            if (model::IsProcedureLevel(model.symbols[id].kind)) continue;  // not in the index
             for (const Use& use : UsesOf(project, id)) {
                 const model::Reference& at = *use.reference;
                 const std::size_t line = Model(use.project).files[at.file].source.Line(at.line).size();

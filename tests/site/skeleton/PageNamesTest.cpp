@@ -57,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ConfinedCase{"Drive", "C:\\VB\\Drive.frm", "VB/Drive.frm"},
                       ConfinedCase{"Absolute", "/etc/passwd", "etc/passwd"},
                       ConfinedCase{"RepeatedAndDotSeparators", ".\\a\\\\b//c.bas", "a/b/c.bas"},
-                      ConfinedCase{"NothingLeft", "..\\..", "file"}),
+                      ConfinedCase{"NothingLeft", "..\\..", "file"},
+                      ConfinedCase{"ControlCharacters", "a\x01\\..\x7f\\b\x1b.bas", "a_/.._/b_.bas"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PageNamer, NamesDifferInMoreThanLetterCaseAndDirectoriesKeepTheirFirstSpelling) {
@@ -69,6 +70,50 @@ TEST(PageNamer, NamesDifferInMoreThanLetterCaseAndDirectoriesKeepTheirFirstSpell
     EXPECT_EQ(namer.Claim("FORMS/sub/b.frm", ".html"), "Forms/sub/b.frm.html");
     EXPECT_EQ(namer.Claim("forms/SUB/c.frm", ".html"), "Forms/sub/c.frm.html");
     EXPECT_TRUE(namer.Taken("FORMS/A.FRM.HTML"));
+}
+
+TEST(PageNamer, APageAndADirectoryNeverShareAName) {
+    PageNamer namer;
+    EXPECT_EQ(namer.Claim("index.html", ""), "index.html");
+    EXPECT_EQ(namer.Claim("index.html/x.bas", ".html"), "index.html-2/x.bas.html");
+    EXPECT_EQ(namer.Claim("INDEX.HTML/y.bas", ".html"), "index.html-2/y.bas.html");
+    EXPECT_EQ(namer.Claim("Forms/a.frm", ".html"), "Forms/a.frm.html");
+    EXPECT_EQ(namer.Claim("forms", ""), "forms-2");
+}
+
+TEST(PageNamer, NumbersCountOnForEachName) {
+    PageNamer namer;
+    EXPECT_EQ(namer.Claim("a", ".html"), "a.html");
+    EXPECT_EQ(namer.Claim("a", ".html"), "a-2.html");
+    EXPECT_EQ(namer.Claim("a-3", ".html"), "a-3.html");
+    EXPECT_EQ(namer.Claim("a", ".html"), "a-4.html");
+    EXPECT_EQ(namer.Claim("a-2", ".html"), "a-2-2.html");
+    EXPECT_EQ(namer.Claim("A", ".html"), "A-5.html");
+}
+
+TEST(PageNamer, AGroupMembersDirectoryIsNeverEmptyOrAnothersName) {
+    PageNamer namer;
+    namer.Claim("index.html", "");
+    EXPECT_EQ(namer.ClaimDirectory(""), "project/");
+    EXPECT_EQ(namer.ClaimDirectory("Lib"), "Lib/");
+    EXPECT_EQ(namer.ClaimDirectory("lib"), "lib-2/");
+    EXPECT_EQ(namer.ClaimDirectory("index.html"), "index.html-2/");
+    EXPECT_EQ(namer.Claim("Lib/index.html", ""), "Lib/index.html");
+}
+
+// Names of any length keep every component within the limit, and two long names alike but at
+// their end stay apart.
+TEST(PageNamer, LongNamesAreShortenedWithAHash) {
+    PageNamer namer;
+    const std::string longPart(300, 'x');
+    const std::string first = namer.Claim(ConfinedPath(longPart + "\\" + longPart + "1.frm"), ".design.html");
+    const std::string second = namer.Claim(ConfinedPath(longPart + "\\" + longPart + "2.frm"), ".design.html");
+    EXPECT_NE(first, second);
+    for (const std::string& name : {first, second}) {
+        for (const std::string& part : PathParts(name)) EXPECT_LE(part.size(), kMostComponentBytes) << name;
+        EXPECT_TRUE(name.ends_with(".design.html")) << name;
+    }
+    EXPECT_EQ(PathParts(first).front(), PathParts(second).front());
 }
 
 }  // namespace

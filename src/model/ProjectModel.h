@@ -35,8 +35,10 @@ struct ProjectModel {
     std::string Name() const;
     const SourceFile& FileOf(SymbolId symbol) const { return files[symbols[symbol].file]; }
     // The text of the statement that defines `symbol`, in UTF-8 and on one line, continuations
-    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line.
+    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line. A longer one is
+    // cut at kDefinitionCharacters, as every use of the symbol repeats it.
     std::string DefinitionText(SymbolId symbol) const;
+    static constexpr std::size_t kDefinitionCharacters = 200;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
     // Startup= names a form; without the setting the first form listed (VB4 projects that start
     // with their first form), except in a VB3 project whose first file is a module and that has a

@@ -27,14 +27,16 @@ private:
     std::vector<std::string> texts_;
 };
 
+// A page's path as a relative URL from the index, encoded as links are: a name that holds ":",
+// "#", "%" or "?" stays a path of the site.
+std::string SearchPath(std::string_view page) { return RelativeHref("", page); }
+
 }  // namespace
 
 void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const model::ProjectModel& model = site.Model(project);
-    // Pages as links from the index itself: percent-encoded, so that no file name reads as a
-    // scheme, a query or a fragment.
-    const std::string from = map.SearchIndex();
+    const std::size_t rootLength = map.Root().size();
     Numbering pages;
     Numbering kinds;
     // The object the script is given, its members in the order of their names: "files", "kinds",
@@ -49,7 +51,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         files += ',';
         AppendJsonString(files, place.path);
         files += ',';
-        AppendNumber(files, pages.Of(RelativeHref(from, place.parts.front().page)));
+        AppendNumber(files, pages.Of(SearchPath(place.parts.front().page.substr(rootLength))));
         files += ']';
     }
     std::string symbols;
@@ -64,7 +66,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         symbols += ',';
         AppendNumber(symbols, symbol.file);
         symbols += ',';
-        AppendNumber(symbols, pages.Of(RelativeHref(from, map.DefinitionPage(id))));
+        AppendNumber(symbols, pages.Of(SearchPath(map.DefinitionPage(id).substr(rootLength))));
         symbols += ',';
         AppendJsonString(symbols, map.DefinitionFragment(id));
         symbols += ']';

@@ -13,13 +13,18 @@
   const entries = [];
   let loading = null;
 
-  // A path of the site relative to `base`, as an address; null for anything else.
+  // A page of an index is a path relative to it that stays in the site: no scheme
+  // (javascript:, data:), no host (//host), no absolute path, no control character or blank,
+  // which a browser would drop before it read the scheme. Anything else is not followed.
   function siteUrl(path, base) {
-    if (typeof path !== 'string' || /^[a-z][a-z0-9+.-]*:|^[/\\]/i.test(path)) return null;
-    return new URL(path, base).href;
+    if (typeof path !== 'string' || /^[a-z][a-z0-9+.-]*:|^[/\\]|[\u0000-\u0020\u007f]/i.test(path)) return null;
+    const url = new URL(path, base);
+    const from = new URL(base);
+    return url.protocol === from.protocol && url.host === from.host ? url.href : null;
   }
 
   window.PellorinSearch = {
+    siteUrl,
     // Called by each search-index.js; its links are relative to the script itself.
     add(script, index) {
       const base = script && script.src ? script.src : document.baseURI;

@@ -32,12 +32,8 @@
     return entry.promise;
   }
 
-  // A path of the site, relative to `base`, as an address; null for anything else (a scheme, a
-  // path from the root), which no index of the site holds.
-  function siteUrl(path, base) {
-    if (typeof path !== 'string' || /^[a-z][a-z0-9+.-]*:|^[/\\]/i.test(path)) return null;
-    return new URL(path, base).href;
-  }
+  // What a path of the index leads to, if it stays in the site (search.js says).
+  const siteUrl = (path, base) => window.PellorinSearch.siteUrl(path, base);
 
   // Text as the index keys it: ASCII letters in lower case, every unit above ASCII as one.
   function folded(text) {
@@ -214,6 +210,5 @@
       if (entry) entry.value = value;
     },
     search,
-    siteUrl,
   };
 }());

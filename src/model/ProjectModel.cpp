@@ -63,12 +63,13 @@ void NameFile(SourceFile& file, ProjectFormat format) {
 
 // Decoding, lexing, the designer header and the definitions of one file.
 FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
-                         ProjectFormat format) {
+                         ProjectFormat format, const CompileConstants& constants) {
     file.header = ReadDesignerHeader(text);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
     file.source = LexedSource(std::move(text), grouping, file.header.lineCount);
+    file.compiled = CompileLines(file.source, file.header.lineCount, constants);
     NameFile(file, format);
     return CollectDefinitions(file);
 }
@@ -206,9 +207,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
 
     std::vector<FileDefinitions> definitions(model.files.size());
+    const CompileConstants constants = ProjectConstants(model.project);
     options.forEach(model.files.size(), [&](std::size_t n) {
         definitions[n] = ReadFile(model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
-                                  model.project.format);
+                                  model.project.format, constants);
     });
     reads.clear();
 

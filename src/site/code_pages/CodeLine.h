@@ -27,6 +27,10 @@ struct NameLink {
 void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32_t line,
                     std::span<const NameLink> links);
 
+// Appends line `line` of a branch that #If leaves out: its text alone, greyed, as the compiler
+// reads none of it.
+void AppendInactiveLine(std::string& out, const model::SourceFile& file, std::uint32_t line);
+
 // The class of the span a token of this kind is shown in; null for names and operators.
 const char* TokenClass(model::TokenKind kind);
 

@@ -75,7 +75,13 @@ private:
         AppendEscaped(out_, map_.Utf8(own.name));
         out_ += "</a></span><span>" + Number(file_.source.LineCount()) + " lines</span><span>";
         AppendEscaped(out_, file_.encoding);
-        out_ += "</span></p>\n";
+        out_ += "</span>";
+        if (!file_.compiled.undecided.empty()) {
+            out_ += "<span class=\"undecided\">" + Number(file_.compiled.undecided.size()) +
+                    (file_.compiled.undecided.size() == 1 ? " #If condition" : " #If conditions") +
+                    " cannot be worked out here: every branch of them is read</span>";
+        }
+        out_ += "</p>\n";
         for (const auto& extension : extensions_) extension->FileSections(context_, file_.id, out_);
         Parts();
         Procedures();
@@ -152,7 +158,11 @@ private:
         while (nextLink_ < links_.size() && links_[nextLink_].line < line) ++nextLink_;
         std::size_t end = nextLink_;
         while (end < links_.size() && links_[end].line == line) ++end;
-        AppendCodeLine(out_, file_, line, std::span<const NameLink>(links_.data() + nextLink_, end - nextLink_));
+        if (file_.compiled.IsInactive(line)) {
+            AppendInactiveLine(out_, file_, line);
+        } else {
+            AppendCodeLine(out_, file_, line, std::span<const NameLink>(links_.data() + nextLink_, end - nextLink_));
+        }
         nextLink_ = end;
     }
 

@@ -30,7 +30,7 @@ private:
 };
 
 void AppendName(std::string& out, const LineText& line, std::string_view text, const NameLink& link) {
-    out += link.id.empty() ? "<a href=\"" : "<a class=\"def\" href=\"";
+    out += link.definition ? "<a class=\"def\" href=\"" : "<a href=\"";
     out += link.href;
     out += '"';
     if (!link.id.empty()) {

@@ -165,6 +165,8 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
     if (titleBar) preview.icon = properties.Picture(form, "Icon");
 
     std::vector<Placed> placed(header.objects.size());
+    std::vector<Font> fonts(header.objects.size());
+    fonts[0] = FontOf(form, DefaultFont(header));
     placed[0].inner = ScaleOf(form, preview.clientWidth, preview.clientHeight);
     for (std::size_t n = 1; n < header.objects.size(); ++n) {
         const DesignerObject& object = header.objects[n];
@@ -200,6 +202,8 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
+        fonts[n] = FontOf(object, fonts[holder]);
+        control.font = fonts[n];
         control.items = properties.List(object, "List");
         control.picture = properties.Picture(object, "Picture");
         control.stretch = NumberOr(object, "Stretch", 0) != 0;

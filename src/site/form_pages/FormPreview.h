@@ -7,6 +7,7 @@
 
 #include "model/Companion.h"
 #include "model/DesignerHeader.h"
+#include "site/form_pages/PreviewFonts.h"
 
 namespace pellorin::site {
 
@@ -45,6 +46,7 @@ struct DrawnControl {
     ControlLook look;
     Box box;                   // a line's from its first point to its second
     std::string caption;       // Caption, else Text; accelerator marks removed
+    Font font;                         // its own, else its container's
     std::vector<std::string> items;    // a list box's or combo box's List
     model::CompanionPicture picture;   // its Picture, from the companion
     bool multiLine = false;            // a text box's MultiLine

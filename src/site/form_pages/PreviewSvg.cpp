@@ -21,10 +21,13 @@ constexpr double kTrayItemWidth = 96;
 constexpr double kCharWidth = 6.5;  // of the designer's 8-point font, near enough
 constexpr double kLineHeight = 13;
 
+// The width of an average character of the font, near enough to break lines where VB would.
+double CharWidth(const Font& font) { return kCharWidth * FontPixels(font) / 11 * (font.bold ? 1.1 : 1); }
+
 // The lines of `text` as a box `width` pixels wide shows them: broken at its line ends, and
 // between words where a line grows too long; at most `most` lines.
-std::vector<std::string_view> WrappedLines(std::string_view text, double width, std::size_t most) {
-    const auto fits = static_cast<std::size_t>(std::max(1.0, std::min(width, 1e6) / kCharWidth));
+std::vector<std::string_view> WrappedLines(std::string_view text, double width, double charWidth, std::size_t most) {
+    const auto fits = static_cast<std::size_t>(std::max(1.0, std::min(width, 1e6) / charWidth));
     std::vector<std::string_view> lines;
     while (lines.size() < most && !text.empty()) {
         std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
@@ -171,7 +174,9 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         break;
     default: svg.Rect(cls, box, attributes); break;
     }
-    svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\">";
+    svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\"";
+    if (control.font != Font{}) svg.out_ += " style=\"" + Escaped(FontCss(control.font, svg.utf8_(control.font.family))) + "\"";
+    svg.out_ += ">";
     DrawPicture(svg, pictures, control);
     const double middle = std::min(box.height, 40.0) / 2 + 4;
     switch (control.look) {
@@ -187,12 +192,13 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
     case ControlLook::TextBox: {
         // A label wraps its caption at its width; a text box only when it is multi-line.
         const bool wraps = control.look == ControlLook::Label || control.multiLine;
-        const std::size_t most = static_cast<std::size_t>(std::max(1.0, box.height / kLineHeight + 1));
-        double baseline = 12;
-        for (std::string_view line : WrappedLines(control.caption, wraps ? box.width - 4 : 1e9, most)) {
+        const double lineHeight = FontPixels(control.font) * 1.2;
+        const std::size_t most = static_cast<std::size_t>(std::clamp(box.height / lineHeight + 1, 1.0, 1000.0));
+        double baseline = FontPixels(control.font) + 1;
+        for (std::string_view line : WrappedLines(control.caption, wraps ? box.width - 4 : 1e9, CharWidth(control.font), most)) {
             svg.Text("pv-caption", inner, line, AnchorX(control.alignment, box.width, 3), baseline,
                      TextAnchor(control.alignment), control.foreColor);
-            baseline += kLineHeight;
+            baseline += lineHeight;
         }
         break;
     }

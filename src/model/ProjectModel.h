@@ -35,8 +35,10 @@ struct ProjectModel {
     std::string Name() const;
     const SourceFile& FileOf(SymbolId symbol) const { return files[symbols[symbol].file]; }
     // The text of the statement that defines `symbol`, in UTF-8 and on one line, continuations
-    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line.
+    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line. A longer one is
+    // cut at kDefinitionCharacters, as every use of the symbol repeats it.
     std::string DefinitionText(SymbolId symbol) const;
+    static constexpr std::size_t kDefinitionCharacters = 200;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
     // Startup= names a form; without the setting (VB3, and VB4 projects that start with their first
     // form) the first form listed. kNoSymbol when none, as for Startup="(None)".

@@ -130,18 +130,42 @@ private:
         out_ += "</table></details>\n";
     }
 
-    void Tree(const std::vector<std::size_t>& objects) {
-        if (objects.empty()) return;
-        out_ += "<ul class=\"tree\">\n";
-        for (std::size_t n : objects) {
+    // The controls in container order, each with what it holds below it. Walked with a stack of
+    // its own: containers nest as deep as the file makes them.
+    void Tree(const std::vector<std::size_t>& outermost) {
+        struct Level {
+            std::vector<std::size_t> objects;
+            std::size_t next = 0;
+        };
+        std::vector<Level> levels;
+        const auto open = [&](std::vector<std::size_t> objects) {
+            out_ += "<ul class=\"tree\">\n";
+            levels.push_back({std::move(objects), 0});
+        };
+        if (!outermost.empty()) open(outermost);
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == level.objects.size()) {
+                out_ += "</ul>\n";
+                levels.pop_back();
+                if (!levels.empty()) out_ += "</li>\n";  // of the control that holds the level
+                continue;
+            }
+            const std::size_t n = level.objects[level.next++];
             const std::vector<std::size_t>& group = elements_[model::NameKey(file_.header.objects[n].name)];
-            if (group.front() == n) Control(group);
+            if (group.front() != n) continue;
+            std::vector<std::size_t> held = Control(group);
+            if (held.empty()) {
+                out_ += "</li>\n";
+            } else {
+                open(std::move(held));
+            }
         }
-        out_ += "</ul>\n";
     }
 
-    // One entry for a control, or for all elements of a control array.
-    void Control(const std::vector<std::size_t>& group) {
+    // The entry of a control, or of all elements of a control array, up to what they hold, which
+    // it returns.
+    std::vector<std::size_t> Control(const std::vector<std::size_t>& group) {
         const DesignerObject& first = file_.header.objects[group.front()];
         const std::string name = utf8_(first.name);
         const SymbolId symbol = file_.Member(model::NameKey(first.name));
@@ -163,7 +187,7 @@ private:
             out_ += "<li";
             if (element.index) out_ += " id=\"" + Escaped(SiteMap::ControlAnchor(name, *element.index)) + "\"";
             out_ += ">";
-            if (element.index) out_ += "<span class=\"index\">(" + Number(static_cast<std::size_t>(*element.index)) + ")</span> ";
+            if (element.index) out_ += "<span class=\"index\">(" + std::to_string(*element.index) + ")</span> ";
             const char* captionProperty = element.Property("Caption") != nullptr ? "Caption" : "Text";
             if (element.Property(captionProperty) != nullptr) {
                 out_ += "<q>";
@@ -191,8 +215,7 @@ private:
                 out_ += "</details>\n";
             }
         }
-        Tree(held);
-        out_ += "</li>\n";
+        return held;
     }
 
     std::string& out_;

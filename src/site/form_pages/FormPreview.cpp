@@ -76,13 +76,21 @@ struct Scale {
     double top = 0;
 };
 
+// What the drawing measures is held within this, however small a user scale's units are, so that
+// the SVG holds finite numbers only.
+constexpr double kLargestPixels = 1e7;
+
+double Held(double value) { return std::isnan(value) ? 0 : std::clamp(value, -kLargestPixels, kLargestPixels); }
+
+Box Held(const Box& box) { return {Held(box.x), Held(box.y), Held(box.width), Held(box.height)}; }
+
 Scale ScaleOf(const DesignerObject& container, double widthPixels, double heightPixels) {
     Scale scale;
     if (NumberOr(container, "ScaleMode", 1) != 0) return scale;
     const double width = NumberOr(container, "ScaleWidth", 0);
     const double height = NumberOr(container, "ScaleHeight", 0);
-    if (width != 0 && widthPixels > 0) scale.x = widthPixels / width;
-    if (height != 0 && heightPixels > 0) scale.y = heightPixels / height;
+    if (width != 0 && widthPixels > 0) scale.x = Held(widthPixels / width);
+    if (height != 0 && heightPixels > 0) scale.y = Held(heightPixels / height);
     scale.left = NumberOr(container, "ScaleLeft", 0);
     scale.top = NumberOr(container, "ScaleTop", 0);
     return scale;
@@ -210,6 +218,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
             control.box.width = NumberOr(object, "Width", 0) * outer.inner.x;
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
+        control.box = Held(control.box);
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
         fonts[n] = FontOf(object, fonts[holder]);
         control.font = fonts[n];

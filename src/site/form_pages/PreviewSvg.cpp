@@ -323,6 +323,7 @@ void DrawTray(SvgWriter& svg, const FormPreview& preview, double top) {
 }  // namespace
 
 std::string Pixels(double value) {
+    if (!std::isfinite(value)) return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
     std::string result(text);

@@ -202,7 +202,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     model.projectPath = projectPath;
     SourceText projectText;
     try {
-        projectText = ReadSourceText(fs, projectPath);
+        projectText = ReadSourceText(fs, projectPath, options.reading.mostFileBytes);
     } catch (const RunTimeError& error) {
         model.problems.push_back({projectPath, ErrorText(error.Code())});
         return model;
@@ -212,9 +212,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
     const std::vector<ProjectEntry>& entries = model.project.entries;
 
-    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.forEach);
+    model.sourceRoot = options.reading.rootShown;
+    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.reading, options.forEach);
     ChooseCodePage(model, options, projectText, reads);
-    RetryDecodedNames(fs, directory, entries, model.codePage, reads);
+    RetryDecodedNames(fs, directory, entries, model.codePage, options.reading, reads);
 
     std::vector<EntryRead*> fileReads;  // of each file, by FileId
     for (std::size_t n = 0; n < entries.size(); ++n) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/EntryFiles.h"
 #include "model/ForEachIndex.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectTables.h"
@@ -30,6 +31,7 @@ struct ProjectModel {
     std::vector<Symbol> symbols;    // a SymbolId is an index; each file's symbols are together
     ProjectTables tables;
     std::vector<Problem> problems;
+    std::string sourceRoot;  // the folder its files must lie below, relative to its own; empty: none
 
     // The project's Name=, else the project file's name without its extension.
     std::string Name() const;
@@ -47,6 +49,7 @@ struct ProjectModel {
 
 struct ModelOptions {
     std::string codePage;  // empty: detect it from the project's files
+    ReadRules reading;
     ForEachIndex forEach = ForEachInOrder;
 };
 

@@ -39,6 +39,8 @@ protected:
         fs.AddFile("/home/someone/work/Common/Util.bas",
                    Lines({"Attribute VB_Name = \"Util\"", "Option Explicit", "", "", "", "", "", "", "", "", "",
                           "Public Function Total(a As Long) As Long", "    Total = a + 1", "End Function"}));
+        // A repository, whose root covers the module the project shares through "..\".
+        fs.AddDirectory("/home/someone/work/.git");
         fs.AddDirectory(kOut);
     }
 

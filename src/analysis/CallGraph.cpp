@@ -12,15 +12,6 @@ using model::Reference;
 using model::SourceFile;
 using model::SymbolId;
 
-// `GetTotal = x` inside GetTotal sets the result; any other use of its own name calls it again.
-bool IsResultAssignment(const SourceFile& file, const Reference& use) {
-    if (use.symbol != use.enclosing) return false;
-    const auto tokens = file.source.TokensOf(use.line);
-    const auto after = std::upper_bound(tokens.begin(), tokens.end(), use.column - 1,
-                                        [](std::uint32_t begin, const model::Token& token) { return begin < token.begin; });
-    return after != tokens.end() && after->kind == model::TokenKind::Operator && file.source.TextOf(use.line, *after) == "=";
-}
-
 struct Call {
     SymbolId caller;
     SymbolId callee;
@@ -32,7 +23,7 @@ std::vector<Call> CallsOf(const model::ProjectModel& model) {
     for (const SourceFile& file : model.files) {
         for (const Reference& use : file.references) {
             if (use.enclosing == model::kNoSymbol || !IsCallable(model.symbols[use.symbol].kind)) continue;
-            if (IsResultAssignment(file, use)) continue;
+            if (use.use == model::UseKind::Result) continue;  // its own return value, not a call
             calls.push_back({use.enclosing, use.symbol, UseSite::Of(use)});
         }
     }

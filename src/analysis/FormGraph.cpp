@@ -15,7 +15,8 @@ std::optional<FormUse> FormUseOf(model::UseKind use) {
     case model::UseKind::New: return FormUse::New;
     case model::UseKind::Plain:
     case model::UseKind::Call: return FormUse::Use;
-    case model::UseKind::TypeName: return std::nullopt;
+    case model::UseKind::TypeName:
+    case model::UseKind::Result: return std::nullopt;
     }
     return std::nullopt;
 }

@@ -109,7 +109,9 @@ std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
     return liveness;
 }
 
-bool SharesItsScopesLiveness(SymbolKind kind) { return kind == SymbolKind::Control || kind == SymbolKind::EnumMember; }
+bool SharesItsScopesLiveness(SymbolKind kind) {
+    return kind == SymbolKind::Control || kind == SymbolKind::EnumMember || model::IsInnerKind(kind);
+}
 
 std::vector<SymbolId> DeadCode(const model::ProjectModel& model, const std::vector<Liveness>& liveness) {
     std::vector<SymbolId> dead;

@@ -11,7 +11,9 @@ UseHolders::UseHolders(const model::ProjectModel& model, const model::SourceFile
     : file_(file), symbols_(model.symbols) {
     for (model::SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
         const model::SymbolKind kind = symbols_[id].kind;
-        if (id != file.symbol && kind != model::SymbolKind::Control && !HasBody(kind)) declarations_.push_back(id);
+        if (id != file.symbol && kind != model::SymbolKind::Control && !HasBody(kind) && !model::IsInnerKind(kind)) {
+            declarations_.push_back(id);
+        }
     }
     const auto place = [&](model::SymbolId id) { return std::tie(symbols_[id].line, symbols_[id].column); };
     std::sort(declarations_.begin(), declarations_.end(),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/CodeWalk.h"
+#include "model/DeclaredType.h"
 #include "model/EventBinding.h"
 #include "model/Names.h"
 
@@ -32,8 +33,9 @@ public:
         CloseProcedure(static_cast<std::uint32_t>(file_.source.LineCount()));
         Strings();
         for (ProcedureBlock& block : file_.procedures) {
-            std::sort(block.locals.begin(), block.locals.end());
-            block.locals.erase(std::unique(block.locals.begin(), block.locals.end()), block.locals.end());
+            Labels(block);
+            SortByKey(block.locals);
+            SortByKey(block.labels);
         }
         BindEventProcedures(file_, definitions_.symbols);
         return std::move(definitions_);
@@ -90,6 +92,26 @@ private:
                                     : Add(Make(object.name, SymbolKind::Control, Visibility::Public, object.line,
                                                object.column));
             if (object.index) definitions_.symbols[id].indexes.push_back(*object.index);
+            if (definitions_.symbols[id].type.empty()) definitions_.symbols[id].type = object.type;
+        }
+    }
+
+    // First declarations first, so that the one a use reaches is kept.
+    static void SortByKey(std::vector<std::pair<std::string, SymbolId>>& names) {
+        std::stable_sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        names.erase(std::unique(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                    names.end());
+    }
+
+    // The labels and line numbers that begin lines of the procedure.
+    void Labels(ProcedureBlock& block) {
+        for (std::uint32_t line = block.firstLine; line <= block.lastLine; ++line) {
+            const auto tokens = file_.source.TokensOf(line);
+            if (tokens.empty() || tokens.front().kind != TokenKind::Label) continue;
+            const std::string_view text = file_.source.TextOf(line, tokens.front());
+            Symbol label = Make(text, SymbolKind::Label, Visibility::Private, line, tokens.front().begin + 1, block.symbol);
+            label.declaration = std::string(text) + ":";
+            block.labels.emplace_back(NameKey(text), Add(std::move(label), false));
         }
     }
 
@@ -98,13 +120,16 @@ private:
         case StatementKind::ProcedureStart: Procedure(s, shape); break;
         case StatementKind::ProcedureEnd: CloseProcedure(s.LastLine()); break;
         case StatementKind::Locals: Locals(s, shape.names); break;
-        case StatementKind::Declare:
+        case StatementKind::Declare: Declare(s, shape); break;
         case StatementKind::Event:
         case StatementKind::Variables:
-        case StatementKind::Constants:
-        case StatementKind::TypeStart: Names(s, shape, 0); break;
+        case StatementKind::Constants: Names(s, shape, 0); break;
+        case StatementKind::TypeStart: type_ = Names(s, shape, 0); break;
+        case StatementKind::TypeMember: Field(s, shape); break;
+        case StatementKind::BlockEnd: type_ = kNoSymbol; break;
         case StatementKind::EnumStart: enum_ = Names(s, shape, 0); break;
         case StatementKind::EnumMember: EnumMember(s, shape); break;
+        case StatementKind::Ignored: ReadLetterTypes(s, letters_); break;
         case StatementKind::Implements:
             if (s.IsName(1)) definitions_.implementsKeys.push_back(NameKey(s.TextAt(1)));
             break;
@@ -119,6 +144,9 @@ private:
             Symbol symbol = Make(SpelledName(s.TextAt(n)), shape.symbolKind, shape.visibility, s.LineAt(n),
                                  NameColumn(s, n), scope);
             symbol.withEvents = std::find(shape.withEvents.begin(), shape.withEvents.end(), n) != shape.withEvents.end();
+            if (shape.kind == StatementKind::Variables || shape.kind == StatementKind::Constants) {
+                SetType(symbol, ReadDeclaredType(s, n, DeclaratorEnd(s, n), letters_));
+            }
             last = Add(std::move(symbol));
         }
         return last;
@@ -129,6 +157,48 @@ private:
         if (enum_ == kNoSymbol) return;
         shape.visibility = definitions_.symbols[enum_].visibility;
         Names(s, shape, enum_);
+    }
+
+    static void SetType(Symbol& symbol, const DeclaredType& type) {
+        symbol.type = type.text;
+        symbol.array = type.array;
+    }
+
+    void Typed(SymbolId id, const DeclaredType& type) {
+        if (id != kNoSymbol) SetType(definitions_.symbols[id], type);
+    }
+
+    // Its result's type is after its parameter list, which comes after its Lib and Alias strings.
+    void Declare(const model::Statement& s, const StatementShape& shape) {
+        const SymbolId id = Names(s, shape, 0);
+        if (id == kNoSymbol) return;
+        std::size_t open = shape.names.front() + 1;
+        while (open < s.size() && !s.IsOperator(open, "(")) ++open;
+        Typed(id, ReadResultType(s, shape.names.front(), open, letters_));
+    }
+
+    // A Type's field, reached only through the Type.
+    void Field(const model::Statement& s, const StatementShape& shape) {
+        if (type_ == kNoSymbol || shape.names.empty()) return;
+        const std::size_t n = shape.names.front();
+        Symbol field = Make(SpelledName(s.TextAt(n)), SymbolKind::Field, definitions_.symbols[type_].visibility,
+                            s.LineAt(n), NameColumn(s, n), type_);
+        SetType(field, ReadDeclaredType(s, n, s.size(), letters_));
+        field.declaration = JoinedTokens(s, 0, s.size());
+        Add(std::move(field), false);
+    }
+
+    // A parameter or local of the open procedure, named at `n`.
+    SymbolId Inner(const model::Statement& s, std::size_t n, SymbolKind kind, std::string declaration) {
+        ProcedureBlock& block = file_.procedures.back();
+        const std::size_t end = DeclaratorEnd(s, n);
+        Symbol symbol = Make(SpelledName(s.TextAt(n)), kind, Visibility::Private, s.LineAt(n), NameColumn(s, n),
+                             block.symbol);
+        SetType(symbol, ReadDeclaredType(s, n, end, letters_));
+        symbol.declaration = std::move(declaration);
+        const SymbolId id = Add(std::move(symbol), false);
+        block.locals.emplace_back(NameKey(s.TextAt(n)), id);
+        return id;
     }
 
     static std::uint32_t NameColumn(const model::Statement& s, std::size_t n) {
@@ -148,9 +218,15 @@ private:
         }
         if (id == kNoSymbol) id = Names(s, shape, 0);
         if (shape.symbolKind == SymbolKind::Property) definitions_.symbols[id].accessors |= shape.accessor;
-        ProcedureBlock block{id, s.FirstLine(), s.FirstLine(), shape.accessor, {}};
-        for (std::size_t parameter : shape.parameters) block.locals.push_back(NameKey(s.TextAt(parameter)));
-        file_.procedures.push_back(std::move(block));
+        if (shape.symbolKind == SymbolKind::Function || (shape.symbolKind == SymbolKind::Property && shape.accessor == kGet)) {
+            Typed(id, ReadResultType(s, n, n + 1, letters_));
+        }
+        file_.procedures.push_back({id, s.FirstLine(), s.FirstLine(), shape.accessor, s.LineAt(n), NameColumn(s, n), {}, {}});
+        for (std::size_t parameter : shape.parameters) {
+            std::size_t start = parameter;
+            while (start > 0 && !s.IsOperator(start - 1, "(") && !s.IsOperator(start - 1, ",")) --start;
+            Inner(s, parameter, SymbolKind::Parameter, JoinedTokens(s, start, DeclaratorEnd(s, parameter)));
+        }
         open_ = true;
     }
 
@@ -162,7 +238,8 @@ private:
 
     void Locals(const model::Statement& s, const std::vector<std::size_t>& names) {
         if (!open_) return;
-        for (std::size_t n : names) file_.procedures.back().locals.push_back(NameKey(s.TextAt(n)));
+        const std::string keyword = JoinedTokens(s, 0, 1) + " ";
+        for (std::size_t n : names) Inner(s, n, SymbolKind::Local, keyword + JoinedTokens(s, n, DeclaratorEnd(s, n)));
     }
 
     void Strings() {
@@ -177,6 +254,8 @@ private:
     SourceFile& file_;
     FileDefinitions definitions_;
     SymbolId enum_ = kNoSymbol;
+    SymbolId type_ = kNoSymbol;
+    LetterTypes letters_{};
     bool open_ = false;
 };
 

@@ -8,6 +8,8 @@
 #include "model/Names.h"
 #include "model/Resolver.h"
 #include "model/TextDecoding.h"
+#include "model/TypeNames.h"
+#include "model/ValueTypes.h"
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
 
@@ -84,7 +86,11 @@ void Renumber(ProjectModel& model, SourceFile& file, FileDefinitions& definition
         model.symbols[base + n] = std::move(symbol);
     }
     file.symbol = Shifted(file.symbol, base);
-    for (ProcedureBlock& block : file.procedures) block.symbol = Shifted(block.symbol, base);
+    for (ProcedureBlock& block : file.procedures) {
+        block.symbol = Shifted(block.symbol, base);
+        for (auto& [key, id] : block.locals) id = Shifted(id, base);
+        for (auto& [key, id] : block.labels) id = Shifted(id, base);
+    }
     for (auto& [key, id] : file.members) id = Shifted(id, base);
 }
 
@@ -127,6 +133,7 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     const Symbol& symbol = symbols[id];
     const SourceFile& file = files[symbol.file];
     if (id == file.symbol) return std::string(FileWord(symbol.kind)) + " " + symbol.name;
+    if (!symbol.declaration.empty()) return DecodeToUtf8(symbol.declaration, file.encoding);
     std::string text;
     bool continues = true;
     for (std::uint32_t line = symbol.line; continues && line <= file.source.LineCount(); ++line) {
@@ -219,7 +226,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
     definitions.clear();
 
-    const ResolutionScope scope{model.files, model.symbols, model.tables};
+    const TypeNames types(model.files, model.symbols, model.tables, NameKey(model.Name()));
+    options.forEach(model.files.size(), [&](std::size_t n) { BindDeclaredTypes(model.files[n], model.symbols, types); });
+    const ValueTypes values(model.files, model.symbols, model.tables, types);
+    const ResolutionScope scope{model.files, model.symbols, model.tables, types, values};
     options.forEach(model.files.size(), [&](std::size_t n) { ResolveUses(model.files[n], scope); });
     return model;
 }

@@ -9,28 +9,26 @@ namespace pellorin::model {
 
 namespace {
 
-// What the expression before a "." or "!" stands for.
-constexpr SymbolId kUnknown = kNoSymbol;
-constexpr SymbolId kMe = kNoSymbol - 1;
-
-// Members that an object's users reach through it.
-bool IsObjectMember(SymbolKind kind) {
-    switch (kind) {
-    case SymbolKind::Control:
-    case SymbolKind::Sub:
-    case SymbolKind::Function:
-    case SymbolKind::Property:
-    case SymbolKind::Variable: return true;
-    default: return false;
-    }
-}
+using Shape = Value::Shape;
 
 bool IsProcedure(SymbolKind kind) {
     return kind == SymbolKind::Sub || kind == SymbolKind::Function || kind == SymbolKind::Property ||
            kind == SymbolKind::Declare;
 }
 
-SymbolId Single(std::span<const SymbolId> candidates) { return candidates.size() == 1 ? candidates.front() : kUnknown; }
+SymbolId Single(std::span<const SymbolId> candidates) { return candidates.size() == 1 ? candidates.front() : kNoSymbol; }
+
+// Where the statement's walk stands: what the expression ending at the last token is, and what
+// the "(" still open will give when they close.
+struct ChainState {
+    Value current;             // of the expression ending at the previous token, when `ended`
+    Value indexed;             // of that expression with "(...)" after it, when `afterName`
+    bool ended = false;        // the previous token ends an expression: a name, ")" or Me
+    bool afterName = false;    // the previous token is a name
+    bool member = false;       // the previous token is "." or "!"
+    Value qualifier;           // what is before that "." or "!"
+    std::vector<Value> opens;  // per open "(": the value of the expression when it closes
+};
 
 class FileResolver {
 public:
@@ -43,26 +41,35 @@ public:
 
 private:
     const Symbol& SymbolOf(SymbolId id) const { return scope_.symbols[id]; }
-    const SourceFile& FileOf(SymbolId id) const { return scope_.files[SymbolOf(id).file]; }
 
     void Resolve(const Statement& s, const StatementShape& shape) {
+        if (shape.kind == StatementKind::ProcedureStart || shape.kind == StatementKind::ProcedureEnd) withs_.clear();
         if (shape.kind == StatementKind::Ignored) return;
+        if (s.IsKeyword(0, "end") && s.IsKeyword(1, "with")) {
+            if (!withs_.empty()) withs_.pop_back();
+            return;
+        }
         block_ = file_.ProcedureAt(s.FirstLine());
         definitions_ = shape.names;
         definitions_.insert(definitions_.end(), shape.parameters.begin(), shape.parameters.end());
         std::sort(definitions_.begin(), definitions_.end());
 
-        SymbolId value = kUnknown;      // what the expression ending at the previous token names
-        SymbolId qualifier = kUnknown;  // what the expression before the last "." or "!" names
-        bool member = false;            // the previous token is "." or "!"
-        bool typeName = false;          // after As, New or Implements
-        bool callPosition = true;       // where a statement starts: a name here is called
+        ChainState chain;
+        bool typeName = false;      // after As, New or Implements
+        bool callPosition = true;   // where a statement starts: a name here is called
+        bool labels = false;        // after GoTo, GoSub or Resume: label names, "," between them
+        bool fileStatement = false;  // Open or Name: its As names a file number or a new name
         UseKind use = UseKind::Plain;
 
         for (std::size_t n = 0; n < s.size(); ++n) {
+            if (labels && (s.KindAt(n) == TokenKind::Identifier || s.KindAt(n) == TokenKind::Number)) {
+                Label(s, n);
+                continue;
+            }
+            labels = labels && s.IsOperator(n, ",");
             if (s.IsName(n) && !s.IsKeyword(n, "load") && !s.IsKeyword(n, "unload")) {
-                value = Name(s, n, member ? qualifier : kNoSymbol, member, typeName, Use(s, n, use, callPosition));
-                member = false;
+                if (callPosition && (s.IsKeyword(n, "open") || s.IsKeyword(n, "name"))) fileStatement = true;
+                NameStep(s, n, chain, typeName, Use(s, n, use, callPosition));
                 if (!s.IsOperator(n + 1, ".") && !s.IsOperator(n + 1, "!")) {
                     typeName = false;
                     use = UseKind::Plain;
@@ -71,23 +78,76 @@ private:
                 continue;
             }
             if (s.IsOperator(n, ".") || s.IsOperator(n, "!")) {
-                qualifier = member ? kUnknown : value;
-                member = true;
-                value = kUnknown;
+                chain.qualifier = chain.ended ? chain.current : chain.member ? Value{} : WithValue();
+                chain.member = true;
+                chain.ended = false;
+                chain.afterName = false;
                 continue;
             }
-            member = false;
-            value = s.IsKeyword(n, "me") ? kMe : kUnknown;
+            Punctuation(s, n, chain);
+            labels = labels || s.IsKeyword(n, "goto") || s.IsKeyword(n, "gosub") || s.IsKeyword(n, "resume");
             // A single-line If holds statements after Then and Else.
             callPosition = s.IsKeyword(n, "call") || s.IsKeyword(n, "then") || s.IsKeyword(n, "else") ||
                            (callPosition && s.IsKeyword(n, "me"));
-            typeName = s.IsKeyword(n, "as") || s.IsKeyword(n, "implements") || s.IsKeyword(n, "new");
+            typeName = (s.IsKeyword(n, "as") && !fileStatement) || s.IsKeyword(n, "implements") || s.IsKeyword(n, "new");
             use = s.IsKeyword(n, "new")      ? UseKind::New
                   : typeName                 ? UseKind::TypeName
                   : s.IsKeyword(n, "load")   ? UseKind::Load
                   : s.IsKeyword(n, "unload") ? UseKind::Unload
                                              : UseKind::Plain;
         }
+        if (s.IsKeyword(0, "with")) withs_.push_back(chain.ended ? chain.current : Value{});
+    }
+
+    Value WithValue() const { return withs_.empty() ? Value{} : withs_.back(); }
+
+    // Parentheses, Me and every other token that is not a name or a member's dot.
+    void Punctuation(const Statement& s, std::size_t n, ChainState& chain) {
+        chain.member = false;
+        const bool afterName = chain.afterName;
+        chain.afterName = false;
+        if (s.IsOperator(n, "(")) {
+            chain.opens.push_back(afterName ? chain.indexed : Value{});
+            chain.ended = false;
+        } else if (s.IsOperator(n, ")")) {
+            chain.current = chain.opens.empty() ? Value{} : chain.opens.back();
+            if (!chain.opens.empty()) chain.opens.pop_back();
+            chain.ended = true;
+        } else if (s.IsKeyword(n, "me")) {
+            chain.current = Value::Of(Shape::Object, file_.symbol);
+            chain.ended = true;
+        } else {
+            chain.ended = false;
+        }
+    }
+
+    // The name at `n`, a step of a chain: resolved, recorded, and what it gives the next step,
+    // as it is and with "(" after it.
+    void NameStep(const Statement& s, std::size_t n, ChainState& chain, bool typeName, UseKind use) {
+        const bool member = chain.member;
+        chain.member = false;
+        chain.ended = true;
+        chain.afterName = true;
+        chain.current = Value{};
+        chain.indexed = Value{};
+        if (std::binary_search(definitions_.begin(), definitions_.end(), n)) return;
+        if (s.IsOperator(n + 1, ":=")) return;  // a named argument
+        AssignNameKey(key_, s.TextAt(n));
+        if (!member && typeName && scope_.types.IsProject(key_) && s.IsOperator(n + 1, ".")) {
+            chain.current = Value::Of(Shape::Project, kNoSymbol);
+            return;
+        }
+        const SymbolId found = member     ? scope_.values.MemberOf(chain.qualifier, key_, file_, typeName)
+                               : typeName ? scope_.types.Named(file_, key_)
+                                          : Named();
+        if (found == kNoSymbol) return;
+        Record(s, n, found, ResultOrUse(s, n, found, member, use));
+        if (use == UseKind::New) {
+            chain.current = scope_.values.InstanceOf(found);
+            return;
+        }
+        chain.current = scope_.values.ValueOf(found, false);
+        chain.indexed = scope_.values.ValueOf(found, true);
     }
 
     // The tag of the use at `n`: Show before ".Show"; Call for the last name of a chain where a
@@ -103,21 +163,22 @@ private:
         return UseKind::Plain;
     }
 
-    // Resolves the name at `n` and records the use; what it names.
-    SymbolId Name(const Statement& s, std::size_t n, SymbolId qualifier, bool member, bool typeName, UseKind use) {
-        if (std::binary_search(definitions_.begin(), definitions_.end(), n)) return kUnknown;
-        if (s.IsOperator(n + 1, ":=")) return kUnknown;  // a named argument
-        if (n > 0 && (s.IsKeyword(n - 1, "goto") || s.IsKeyword(n - 1, "gosub") || s.IsKeyword(n - 1, "resume"))) {
-            return kUnknown;  // a line label
-        }
-        AssignNameKey(key_, s.TextAt(n));
-        const SymbolId found = member ? MemberOf(qualifier) : typeName ? TypeNamed() : Named();
-        if (found != kUnknown) Record(s, n, found, use);
-        return found;
+    // Inside its own Function or Property Get, the procedure's bare name is its return value:
+    // assigned, or read without arguments. With arguments, after Call or as a statement of its
+    // own, it calls itself.
+    UseKind ResultOrUse(const Statement& s, std::size_t n, SymbolId found, bool member, UseKind use) const {
+        if (member || block_ == nullptr || found != block_->symbol || use != UseKind::Plain) return use;
+        if (s.IsOperator(n + 1, "(") || (n > 0 && s.IsKeyword(n - 1, "call"))) return use;
+        const SymbolKind kind = SymbolOf(found).kind;
+        const bool returns = kind == SymbolKind::Function || (kind == SymbolKind::Property && block_->accessor == kGet);
+        return returns ? UseKind::Result : use;
     }
 
     SymbolId Named() const {
-        if (block_ != nullptr && block_->Declares(key_)) return kUnknown;
+        if (block_ != nullptr) {
+            const SymbolId local = block_->Local(key_);
+            if (local != kNoSymbol) return local;
+        }
         const SymbolId own = file_.Member(key_);
         if (own != kNoSymbol) return own;
         const auto globals = scope_.tables.Globals(key_);
@@ -125,39 +186,11 @@ private:
         return Single(scope_.tables.Files(key_));
     }
 
-    SymbolId TypeNamed() const {
-        const SymbolId own = file_.Member(key_);
-        if (own != kNoSymbol && (SymbolOf(own).kind == SymbolKind::Type || SymbolOf(own).kind == SymbolKind::Enum)) {
-            return own;
-        }
-        const auto types = scope_.tables.Types(key_);
-        if (!types.empty()) return Single(types);
-        return Single(scope_.tables.Files(key_));
-    }
-
-    SymbolId MemberOf(SymbolId qualifier) const {
-        if (qualifier == kMe) {
-            const SymbolId own = file_.Member(key_);
-            return own != kNoSymbol && IsObjectMember(SymbolOf(own).kind) ? own : kUnknown;
-        }
-        if (qualifier == kUnknown) return kUnknown;
-        const Symbol& named = SymbolOf(qualifier);
-        if (named.kind == SymbolKind::Enum) {
-            for (SymbolId id : scope_.tables.EnumMembers(key_)) {
-                if (SymbolOf(id).scope == qualifier) return id;
-            }
-            return kUnknown;
-        }
-        if (named.kind != SymbolKind::Module && named.kind != SymbolKind::Form) return kUnknown;
-        const SourceFile& owner = FileOf(qualifier);
-        if (owner.symbol != qualifier) return kUnknown;
-        const SymbolId id = owner.Member(key_);
-        if (id == kNoSymbol) return kUnknown;
-        const Symbol& found = SymbolOf(id);
-        if (found.scope != owner.symbol) return kUnknown;  // enum members are not reached through their file
-        if (!found.IsPublic() && owner.id != file_.id) return kUnknown;
-        if (named.kind == SymbolKind::Form && !IsObjectMember(found.kind)) return kUnknown;
-        return id;
+    void Label(const Statement& s, std::size_t n) {
+        if (block_ == nullptr) return;
+        AssignNameKey(key_, s.TextAt(n));
+        const SymbolId label = block_->LabelNamed(key_);
+        if (label != kNoSymbol) Record(s, n, label, UseKind::Plain);
     }
 
     void Record(const Statement& s, std::size_t n, SymbolId symbol, UseKind use) {
@@ -173,6 +206,7 @@ private:
     const ResolutionScope& scope_;
     const ProcedureBlock* block_ = nullptr;
     std::vector<std::size_t> definitions_;
+    std::vector<Value> withs_;  // the values of the With blocks the statement is in, innermost last
     std::string key_;
 };
 

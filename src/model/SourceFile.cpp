@@ -6,9 +6,18 @@
 
 namespace pellorin::model {
 
-bool ProcedureBlock::Declares(const std::string& key) const {
-    return std::binary_search(locals.begin(), locals.end(), key);
+namespace {
+
+SymbolId Find(const std::vector<std::pair<std::string, SymbolId>>& names, const std::string& key) {
+    const auto found = std::lower_bound(names.begin(), names.end(), key,
+                                        [](const auto& entry, const std::string& wanted) { return entry.first < wanted; });
+    return found != names.end() && found->first == key ? found->second : kNoSymbol;
 }
+
+}  // namespace
+
+SymbolId ProcedureBlock::Local(const std::string& key) const { return Find(locals, key); }
+SymbolId ProcedureBlock::LabelNamed(const std::string& key) const { return Find(labels, key); }
 
 std::string SourceFile::Utf8(std::uint32_t line, std::uint32_t begin, std::uint32_t end) const {
     const std::string_view text = source.Line(line);

@@ -18,9 +18,16 @@ struct ProcedureBlock {
     std::uint32_t firstLine;
     std::uint32_t lastLine;
     PropertyAccessor accessor = kGet;  // which property procedure this block is
-    std::vector<std::string> locals;   // name keys of its parameters and local declarations, sorted
+    std::uint32_t nameLine = 0;        // of the procedure's name on its first line
+    std::uint32_t nameColumn = 0;
+    // Its parameters and locals, and its line labels, by name key, sorted; the first declaration
+    // of a key where two branches of an #If declare it.
+    std::vector<std::pair<std::string, SymbolId>> locals;
+    std::vector<std::pair<std::string, SymbolId>> labels;
 
-    bool Declares(const std::string& key) const;
+    bool Declares(const std::string& key) const { return Local(key) != kNoSymbol; }
+    SymbolId Local(const std::string& key) const;
+    SymbolId LabelNamed(const std::string& key) const;
 };
 
 struct StringLiteral {

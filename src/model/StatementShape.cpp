@@ -2,32 +2,12 @@
 
 #include <optional>
 
+#include "model/DeclaredType.h"
 #include "model/Names.h"
 
 namespace pellorin::model {
 
 namespace {
-
-// Index of the token after the one that closes the "(" at `open`.
-std::size_t AfterParentheses(const Statement& s, std::size_t open) {
-    int depth = 0;
-    for (std::size_t n = open; n < s.size(); ++n) {
-        if (s.IsOperator(n, "(")) ++depth;
-        if (s.IsOperator(n, ")") && --depth == 0) return n + 1;
-    }
-    return s.size();
-}
-
-// Index of the next "," outside parentheses at or after `from`, or the end.
-std::size_t NextComma(const Statement& s, std::size_t from, std::size_t end) {
-    int depth = 0;
-    for (std::size_t n = from; n < end; ++n) {
-        if (s.IsOperator(n, "(")) ++depth;
-        if (s.IsOperator(n, ")")) --depth;
-        if (depth == 0 && s.IsOperator(n, ",")) return n;
-    }
-    return end;
-}
 
 // A list of declarators, "[WithEvents] name[(bounds)] [As [New] type] [= value], ...": the name of each.
 void Declarators(const Statement& s, std::size_t from, StatementShape& shape) {

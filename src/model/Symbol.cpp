@@ -20,6 +20,10 @@ const char* SymbolKindName(SymbolKind kind) {
     case SymbolKind::Type: return "type";
     case SymbolKind::Enum: return "enum";
     case SymbolKind::EnumMember: return "enummember";
+    case SymbolKind::Local: return "local";
+    case SymbolKind::Parameter: return "parameter";
+    case SymbolKind::Label: return "label";
+    case SymbolKind::Field: return "field";
     }
     return "";
 }
@@ -33,6 +37,7 @@ const char* UseKindName(UseKind kind) {
     case UseKind::Show: return "show";
     case UseKind::Load: return "load";
     case UseKind::Unload: return "unload";
+    case UseKind::Result: return "result";
     }
     return "";
 }

@@ -28,7 +28,22 @@ enum class SymbolKind : std::uint8_t {
     Type,
     Enum,
     EnumMember,
+    Local,      // a variable or constant declared in a procedure
+    Parameter,  // of a procedure
+    Label,      // a line label or line number of a procedure
+    Field,      // of a Type
 };
+
+// Symbols of one procedure: only its own code names them.
+inline bool IsProcedureLevel(SymbolKind kind) {
+    return kind == SymbolKind::Local || kind == SymbolKind::Parameter || kind == SymbolKind::Label;
+}
+
+// Symbols that live inside a procedure or a Type: only code there (or through the Type) names them.
+inline bool IsInnerKind(SymbolKind kind) {
+    return kind == SymbolKind::Local || kind == SymbolKind::Parameter || kind == SymbolKind::Label ||
+           kind == SymbolKind::Field;
+}
 
 const char* SymbolKindName(SymbolKind kind);  // "file", "form", ... "enummember"
 
@@ -44,12 +59,21 @@ struct Symbol {
     FileId file;
     std::uint32_t line;    // 1-based
     std::uint32_t column;  // 1-based byte column of the name
-    SymbolId scope = kNoSymbol;    // the file's symbol, or the Enum of an enum member; none for a file
+    SymbolId scope = kNoSymbol;    // the file's symbol, the Enum of an enum member, the procedure of a
+                                   // local, parameter or label, the Type of a field; none for a file
     SymbolId handles = kNoSymbol;  // an event procedure: the control, file or WithEvents variable it handles
     SymbolId implements = kNoSymbol;  // I_Member of a file that Implements I: I's Member (or I when unknown)
     bool withEvents = false;          // a variable declared WithEvents
     std::uint8_t accessors = 0;       // properties: PropertyAccessor bits
     std::vector<int> indexes;         // a control array: the Index of each element, in header order
+    // The declared type as written: "pdLayer", "Long()", "String * 20", "VB.TextBox" for a control;
+    // a Function's or Property Get's result; empty when none is written or implied.
+    std::string type;
+    SymbolId typeSymbol = kNoSymbol;  // the class, form, user control, Type or Enum `type` names
+    bool array = false;               // declared with (), or a Function returning an array
+    // A local's, parameter's or field's declaration as written, when it is not a whole statement:
+    // "Dim srcLayer As pdLayer", "ByVal x As Long", "Name As String * 20".
+    std::string declaration;
 
     bool IsPublic() const { return visibility != Visibility::Private; }
 };
@@ -63,6 +87,7 @@ enum class UseKind : std::uint8_t {
     Show,      // X in X.Show
     Load,      // after Load
     Unload,    // after Unload
+    Result,    // a Function's or Property Get's own name inside it: its return value, not a call
 };
 
 const char* UseKindName(UseKind kind);

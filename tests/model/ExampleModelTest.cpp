@@ -130,10 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "ctlOrderTotal.tkGross"},
         KnownUse{"WithEventsVariable", "vb4/Orders.vbp", "ctlOrderTotal", "Set mWatch = Watch", "mWatch",
                  "ctlOrderTotal.mWatch"},
-        KnownUse{"ParameterShadows", "vb4/Orders.vbp", "ctlOrderTotal", "Set mWatch = Watch", "Watch", "-"},
+        KnownUse{"ParameterShadows", "vb4/Orders.vbp", "ctlOrderTotal", "Set mWatch = Watch", "Watch",
+                 "ctlOrderTotal.Follow.Watch"},
         KnownUse{"Vb3FormShown", "vb3/STOCK.MAK", "frmStock", "frmItemEdit.Show 1", "frmItemEdit", "frmItemEdit"},
         KnownUse{"Vb3UnnamedModule", "vb3/STOCK.MAK", "frmStock", "    Call LoadItems", "LoadItems", "dbutil.LoadItems"},
-        KnownUse{"Vb3GoSubLabel", "vb3/STOCK.MAK", "frmStock", "GoSub FillRow", "FillRow", "-"},
+        KnownUse{"Vb3GoSubLabel", "vb3/STOCK.MAK", "frmStock", "GoSub FillRow", "FillRow", "frmStock.RefreshGrid.FillRow"},
         KnownUse{"Vb3InComment", "vb3/STOCK.MAK", "frmStock", "' Main stock window", "LoadItems", "-"}),
     [](const ::testing::TestParamInfo<KnownUse>& info) { return std::string(info.param.name); });
 

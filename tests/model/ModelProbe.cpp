@@ -38,7 +38,10 @@ std::string Describe(const ProjectModel& model, SymbolId symbol) {
     if (symbol == kNoSymbol) return "-";
     const SourceFile& file = model.FileOf(symbol);
     if (file.symbol == symbol) return file.vbName;
-    return file.vbName + "." + model.symbols[symbol].name;
+    const Symbol& own = model.symbols[symbol];
+    // A local, parameter, label or field is named after its procedure or Type too.
+    if (IsInnerKind(own.kind)) return Describe(model, own.scope) + "." + own.name;
+    return file.vbName + "." + own.name;
 }
 
 std::string HandledBy(const ProjectModel& model, std::string_view vbName, std::string_view procedure) {

@@ -7,7 +7,8 @@
 
 namespace pellorin::model::testing {
 
-// A symbol as "VbName.Name" of its file, or "VbName" for a file's own symbol.
+// A symbol as "VbName.Name" of its file, or "VbName" for a file's own symbol; a local, parameter,
+// label or field as "VbName.Scope.Name".
 std::string Describe(const ProjectModel& model, SymbolId symbol);
 
 // The symbol the `occurrence`-th (from 0) whole word `word` links to, on the first line of the file

@@ -188,7 +188,7 @@ TEST(ProjectModel, PropertyProceduresShareOneSymbol) {
     EXPECT_EQ(file.procedures[1].accessor, kLet);
     EXPECT_EQ(file.procedures[1].firstLine, 6u);
     EXPECT_EQ(file.procedures[1].lastLine, 9u);
-    EXPECT_EQ(LinkAt(model, "C", "    m = v", "v"), "-");
+    EXPECT_EQ(LinkAt(model, "C", "    m = v", "v"), "C.Value.v");
     EXPECT_EQ(LinkAt(model, "C", "    m = v", "m"), "C.m");
 }
 

@@ -3,6 +3,7 @@
 
 #include "model/ModelProbe.h"
 #include "model/ModelTestText.h"
+#include "model/UseTables.h"
 #include "model/ProjectModel.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -10,7 +11,8 @@ namespace pellorin::model {
 namespace {
 
 using testing::FileOf;
-using testing::LinkAt;
+using testing::TagCase;
+using testing::UseCase;
 
 // One project that shows every scope rule; each case below points at one use in it.
 ProjectModel ScopeProject() {
@@ -127,27 +129,15 @@ const ProjectModel& Model() {
     return model;
 }
 
-struct UseCase {
-    const char* name;
-    const char* file;
-    const char* line;
-    const char* word;
-    int occurrence;
-    const char* target;  // Describe() of the definition, "-" for no link
-};
+class Resolution : public testing::LinkTable<Model> {};
 
-class Resolution : public ::testing::TestWithParam<UseCase> {};
-
-TEST_P(Resolution, LinksTheUseToItsDefinition) {
-    const UseCase& c = GetParam();
-    EXPECT_EQ(LinkAt(Model(), c.file, c.line, c.word, c.occurrence), c.target);
-}
+TEST_P(Resolution, LinksTheUseToItsDefinition) { CheckLink(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Scopes, Resolution,
     ::testing::Values(
-        UseCase{"ParameterShadowsModuleFunction", "Mod1", "both shadowed", "Total", 0, "-"},
-        UseCase{"LocalDimShadowsModuleConstant", "Mod1", "both shadowed", "Limit", 0, "-"},
+        UseCase{"ParameterShadowsModuleFunction", "Mod1", "both shadowed", "Total", 0, "Mod1.UseThem.Total"},
+        UseCase{"LocalDimShadowsModuleConstant", "Mod1", "both shadowed", "Limit", 0, "Mod1.UseThem.Limit"},
         UseCase{"FunctionAssignsItsResult", "Mod1", "Total = a + Limit", "Total", 0, "Mod1.Total"},
         UseCase{"ConstantOfTheSameFile", "Mod1", "Total = a + Limit", "Limit", 0, "Mod1.Limit"},
         UseCase{"PrivateOfAnotherModuleIsNotVisible", "Mod1", "Helper ' Private", "Helper", 0, "-"},
@@ -162,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"LetterRangeOfDefLng", "Form1", "DefLng w-x", "x", 0, "-"},
         UseCase{"LetterRangeOfDefBool", "Form1", "DefBool w-x", "x", 0, "-"},
         UseCase{"MeControl", "Form1", "Me.x = Index", "Text1", 0, "Form1.Text1"},
-        UseCase{"ParameterOfAnEventProcedure", "Form1", "Me.x = Index", "Index", 0, "-"},
+        UseCase{"ParameterOfAnEventProcedure", "Form1", "Me.x = Index", "Index", 0, "Form1.cmdNum_Click.Index"},
         UseCase{"FormNameFromAModule", "Mod1", "Form1.Text1.Text", "Form1", 0, "Form1"},
         UseCase{"ControlOfANamedForm", "Mod1", "Form1.Text1.Text", "Text1", 0, "Form1.Text1"},
         UseCase{"PropertyOfAControlStaysUnlinked", "Mod1", "Form1.Text1.Text", "Text", 0, "-"},
@@ -176,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"FormVariableInItsForm", "Form1", "cmdNum(Index).Caption", "x", 0, "Form1.x"},
         UseCase{"AsClass", "Mod1", "Dim o As clsOrder", "clsOrder", 0, "clsOrder"},
         UseCase{"NewClass", "Mod1", "Set o = New clsOrder", "clsOrder", 0, "clsOrder"},
-        UseCase{"MemberOfALocalObject", "Mod1", "    o.Total", "Total", 0, "-"},
-        UseCase{"LocalObject", "Mod1", "    o.Total", "o", 0, "-"},
+        UseCase{"MemberOfALocalObject", "Mod1", "    o.Total", "Total", 0, "clsOrder.Total"},
+        UseCase{"LocalObject", "Mod1", "    o.Total", "o", 0, "Mod1.UseThem.o"},
         UseCase{"EnumMemberUnqualified", "Mod1", "c = Green", "Green", 0, "Mod1.Green"},
         UseCase{"EnumAsType", "Mod1", "c As Colour", "Colour", 0, "Mod1.Colour"},
         UseCase{"EnumMemberQualified", "Mod1", "c = Colour.Red", "Red", 0, "Mod1.Red"},
@@ -197,37 +187,24 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"AddressOf", "Mod1", "AddressOf Twice", "Twice", 0, "Mod1.Twice"},
         UseCase{"CallWithANamedArgument", "Mod1", "Total a:=1", "Total", 0, "Mod1.Total"},
         UseCase{"NamedArgumentIsNoUse", "Mod1", "Total a:=1", "a", 0, "-"},
-        UseCase{"LabelIsNoUse", "Mod1", "GoTo Fail", "Fail", 0, "-"},
+        UseCase{"LabelOfItsProcedure", "Mod1", "GoTo Fail", "Fail", 0, "Mod1.More.Fail"},
         UseCase{"DeclaredInBothBranchesOfAnIf", "Mod1", "c = Ticks", "Ticks", 0, "Mod2.Ticks"}),
     [](const ::testing::TestParamInfo<UseCase>& info) { return std::string(info.param.name); });
 
-struct TagCase {
-    const char* name;
-    const char* line;
-    const char* word;
-    int occurrence;
-    UseKind use;
-};
+class UseTags : public testing::TagTable<Model> {};
 
-class UseTags : public ::testing::TestWithParam<TagCase> {};
-
-TEST_P(UseTags, SayHowTheNameIsUsed) {
-    const Reference* reference = testing::ReferenceAt(Model(), "Mod1", GetParam().line, GetParam().word,
-                                                      GetParam().occurrence);
-    ASSERT_NE(reference, nullptr);
-    EXPECT_STREQ(UseKindName(reference->use), UseKindName(GetParam().use));
-}
+TEST_P(UseTags, SayHowTheNameIsUsed) { CheckTag(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Tags, UseTags,
-                         ::testing::Values(TagCase{"Show", "Form1.Show", "Form1", 0, UseKind::Show},
-                                           TagCase{"Load", "Load Form1", "Form1", 0, UseKind::Load},
-                                           TagCase{"New", "Set o = New clsOrder", "clsOrder", 0, UseKind::New},
-                                           TagCase{"As", "Dim o As clsOrder", "clsOrder", 0, UseKind::TypeName},
-                                           TagCase{"CallAfterColon", "Mod1.Twice: Call", "Twice", 1, UseKind::Call},
-                                           TagCase{"QualifierIsPlain", "Mod1.Twice: Call", "Mod1", 0, UseKind::Plain},
-                                           TagCase{"AssignmentIsPlain", "Total = a + Limit", "Total", 0,
-                                                   UseKind::Plain}),
-                         [](const ::testing::TestParamInfo<TagCase>& info) { return std::string(info.param.name); });
+                         ::testing::Values(TagCase{"Show", "Mod1", "Form1.Show", "Form1", 0, UseKind::Show},
+                                           TagCase{"Load", "Mod1", "Load Form1", "Form1", 0, UseKind::Load},
+                                           TagCase{"New", "Mod1", "Set o = New clsOrder", "clsOrder", 0, UseKind::New},
+                                           TagCase{"As", "Mod1", "Dim o As clsOrder", "clsOrder", 0, UseKind::TypeName},
+                                           TagCase{"CallAfterColon", "Mod1", "Mod1.Twice: Call", "Twice", 1, UseKind::Call},
+                                           TagCase{"QualifierIsPlain", "Mod1", "Mod1.Twice: Call", "Mod1", 0, UseKind::Plain},
+                                           TagCase{"ReturnValueAssignment", "Mod1", "Total = a + Limit", "Total", 0,
+                                                   UseKind::Result}),
+                         testing::CaseName<TagCase>);
 
 TEST(ResolutionContext, UsesRecordTheProcedureThatHoldsThem) {
     const Reference* reference = testing::ReferenceAt(Model(), "Mod1", "c = Green", "Green");

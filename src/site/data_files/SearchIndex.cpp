@@ -53,6 +53,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
     for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
         const model::Symbol& symbol = model.symbols[id];
         if (id == model.files[symbol.file].symbol) continue;  // the file is there already
+        if (model::IsProcedureLevel(symbol.kind)) continue;   // found on its procedure's page
         symbols += symbols.empty() ? "[" : ",[";
         AppendJsonString(symbols, map.Utf8(symbol.name));
         symbols += ',';

@@ -68,6 +68,10 @@ std::string SymbolKindLabel(const model::Symbol& symbol) {
     case SymbolKind::Type: return "Type";
     case SymbolKind::Enum: return "Enum";
     case SymbolKind::EnumMember: return "Enum member";
+    case SymbolKind::Local: return "Local";
+    case SymbolKind::Parameter: return "Parameter";
+    case SymbolKind::Label: return "Label";
+    case SymbolKind::Field: return "Field";
     }
     return "Symbol";
 }

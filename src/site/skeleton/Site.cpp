@@ -65,6 +65,7 @@ std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, cons
     // File by file, whose symbols lie together.
     forEach(model.files.size(), [&](std::size_t file) {
         for (model::SymbolId id = model.files[file].firstSymbol; id < model.files[file].endSymbol; ++id) {
+            if (model::IsProcedureLevel(model.symbols[id].kind)) continue;  // not in the index
             for (const Use& use : UsesOf(project, id)) {
                 const model::Reference& at = *use.reference;
                 const std::size_t line = Model(use.project).files[at.file].source.Line(at.line).size();

@@ -95,7 +95,12 @@ void SiteMap::NameAnchors(const SourceFile& file) {
         AppendEscaped(title, place);
         titles_[id] = std::move(title);
         if (id == file.symbol) continue;
-        const std::string base = AnchorName("sym-", Utf8(symbol.name));
+        // A local, parameter, label or field is named after its procedure or Type, apart from the
+        // file's own names, so that adding them moves none of those.
+        const std::string base = model::IsInnerKind(symbol.kind)
+                                     ? AnchorName("loc-", Utf8(model_.symbols[symbol.scope].name)) + "-" +
+                                           AnchorName("", Utf8(symbol.name))
+                                     : AnchorName("sym-", Utf8(symbol.name));
         std::string anchor = base;
         for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
         anchors_[id] = std::move(anchor);
@@ -205,8 +210,11 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
         sorted[id] = {LeadingBytes(keys[id]), keys[id], id};
     }
     std::sort(sorted.begin(), sorted.end());
-    std::vector<SymbolId> order(sorted.size());
-    for (std::size_t n = 0; n < sorted.size(); ++n) order[n] = sorted[n].id;
+    // A procedure's own names are listed on its page, where a click shows their uses.
+    std::vector<SymbolId> order;
+    for (const SortKey& key : sorted) {
+        if (!model::IsProcedureLevel(model_.symbols[key.id].kind)) order.push_back(key.id);
+    }
 
     const auto entryBytes = [&](SymbolId id) { return 300 + 2 * titles_[id].size(); };
     std::size_t total = 0;
@@ -251,6 +259,7 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
 }
 
 std::string SiteMap::UsesHref(std::string_view from, SymbolId symbol) const {
+    if (model::IsProcedureLevel(model_.symbols[symbol].kind)) return CodeHref(from, symbol);
     return RelativeHref(from, indexPages_[indexPageOf_[symbol]].page, UsesAnchor(symbol));
 }
 

@@ -108,7 +108,8 @@ public:
     void PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& useBytes, PageNamer& namer,
                          const PageBudget& budget);
     const std::vector<IndexPagePlan>& SymbolIndexPages() const { return indexPages_; }
-    // The symbol's entry in the symbol index, where its uses are listed.
+    // The symbol's entry in the symbol index, where its uses are listed; for a local, parameter or
+    // label, which the index leaves out, its definition.
     std::string UsesHref(std::string_view from, model::SymbolId symbol) const;
     static std::string UsesAnchor(model::SymbolId symbol) { return "u" + std::to_string(symbol); }
 

@@ -21,11 +21,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n";
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
+    "                       [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
+    "                       [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
@@ -39,22 +41,36 @@ constexpr const char* kHelp =
     "xref.json for tools. The site is UTF-8 with relative links only: it can be moved, zipped or\n"
     "served by any web server. Open OUTDIR/index.html.\n"
     "\n"
+    "An option's value follows it or an equals sign: --jobs 4 or --jobs=4. -- ends the options.\n"
+    "\n"
     "  --jobs N          work on N files side by side (default: one a core; 1: one after the\n"
     "                    other); the pages are the same whatever N is\n"
     "  --relative-links  every link relative to its page, so that the pages can be moved,\n"
     "                    zipped or served by a web server\n"
     "  --charset NAME    every page declares that character set (auto: the project's own,\n"
     "                    as detected); the bytes of the source pass through unchanged\n"
-    "  --quiet           no count lines and no progress\n"
+    "  --quiet           nothing on success; what failed or was left out is still listed\n"
     "  --site            write the project site\n"
     "  --codepage NAME   with --site: decode files that are not UTF-8 from this code page (any\n"
     "                    name iconv knows: windows-1252, shift_jis, gbk ...); by default it is\n"
     "                    detected from the project's files, else windows-1252\n"
+    "  --root DIR        with --site: the folder every file the project names must lie below,\n"
+    "                    its links followed (default: the nearest folder above the project file\n"
+    "                    that holds .git, .hg, .svn or .bzr, else the project file's own)\n"
+    "  --max-file-size SIZE  with --site: a file larger than SIZE bytes (K, M, G: binary\n"
+    "                    multiples) is reported and not read (default: 256M)\n"
+    "  -h, --help        this help\n"
+    "  --version         the version\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
     "out (both are listed after the completion message), 2 when the input was refused.\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
+
+constexpr const char* kTryHelp = "Try 'pellorin --help' for more information.\n";
+
+// A table of the default pages was full: the site has no such tables.
+constexpr const char* kSiteHint = "pellorin: --site converts the whole project, without these limits";
 
 void Say(std::FILE* stream, const std::string& text) {
     std::fprintf(stream, "%s\n", ShownText(text).c_str());
@@ -64,12 +80,13 @@ void Say(std::FILE* stream, const std::string& text) {
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
-                   Teardown teardown) {
+                   int columns, Teardown teardown) {
     std::string problem;
     const std::optional<Arguments> arguments = ParseArguments({argv + 1, argv + argc}, problem);
     if (!arguments) {
-        if (!problem.empty()) Say(err, "pellorin: " + problem);
+        Say(err, "pellorin: " + problem);
         std::fputs(kUsage, err);
+        std::fputs(kTryHelp, err);
         return kRefused;
     }
     if (arguments->help) {
@@ -92,21 +109,20 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     const std::string refusedProject =
         arguments->site ? CheckSiteArguments(fs, *arguments, project) : CheckProject(fs, project);
     if (!refusedProject.empty()) {
-        Say(err, refusedProject);
+        Say(err, "pellorin: " + refusedProject);
         return kRefused;
     }
     bool made = false;
     if (std::string refused = PrepareOutputDirectory(fs, directory, made); !refused.empty()) {
-        Say(err, refused);
+        Say(err, "pellorin: " + refused);
         return kRefused;
     }
-    if (made) Say(err, "created output directory " + directory);
+    if (made && !arguments->quiet) Say(err, "created output directory " + directory);
+    TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});
     if (arguments->site) {
-        return RunSiteCommand(*arguments, fs, project, directory, out, err, showProgress,
-                              teardown == Teardown::AllButTheModel);
+        return RunSiteCommand(*arguments, fs, project, directory, display, err, teardown == Teardown::AllButTheModel);
     }
 
-    TerminalDisplay display(out, err, showProgress && !arguments->quiet, arguments->quiet);
     SystemClock runClock;
     const std::unique_ptr<Clock> pageClock = SignatureClock();
     Host host{fs, display, *pageClock, runClock, PosixNaming()};
@@ -122,7 +138,10 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
                                                    : arguments->charset;
     const RunOutcome outcome = Convert(ctx, host, project, directory, options);
     if (!outcome.started) return kRefused;
-    return outcome.Clean() ? kClean : kStepsFailed;
+    if (outcome.Clean()) return kClean;
+    display.ShowHeldBack();
+    if (!outcome.log.LeftOut().empty()) Say(err, kSiteHint);
+    return kStepsFailed;
 }
 
 }  // namespace pellorin

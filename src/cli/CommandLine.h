@@ -14,8 +14,9 @@ enum ExitStatus { kClean = 0, kStepsFailed = 1, kRefused = 2 };
 enum class Teardown { Everything, AllButTheModel };
 
 // The whole command: as if the user had picked PROJECT with Browse, typed OUTDIR, left the
-// box (a missing directory is made, one level) and pressed Convert.
+// box (a missing directory is made, one level) and pressed Convert. `showProgress` when standard
+// error is a terminal, of `columns` characters.
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,
-                   Teardown teardown = Teardown::Everything);
+                   int columns = 80, Teardown teardown = Teardown::Everything);
 
 }  // namespace pellorin

@@ -31,27 +31,33 @@ std::string Summary(const site::SiteOutcome& outcome, const std::string& directo
 
 std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const std::string& project) {
     if (!arguments.codePage.empty() && !model::CanDecodeFrom(model::CodePageNamed(arguments.codePage).name)) {
-        return "pellorin: unknown code page " + arguments.codePage;
+        return "unknown code page " + arguments.codePage;
+    }
+    if (!arguments.sourceRoot.empty() && !fs.IsDirectory(arguments.sourceRoot)) {
+        return "pellorin: --root " + arguments.sourceRoot + ": not a folder";
     }
     return CheckSiteProject(fs, project);
 }
 
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   std::FILE* out, std::FILE* err, bool showProgress, bool keepModel) {
-    TerminalDisplay display(out, err, showProgress && !arguments.quiet, arguments.quiet);
+                   TerminalDisplay& display, std::FILE* err, bool keepModel) {
     site::SiteRequest request;
     request.project = project;
     request.outDir = directory;
     request.codePage = arguments.codePage;
+    request.sourceRoot = arguments.sourceRoot;
+    if (arguments.mostFileBytes > 0) request.mostFileBytes = arguments.mostFileBytes;
     request.workers = arguments.jobs;
     request.keepModelUntilExit = keepModel;
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
-        Say(err, "Output Directory: " + outcome.refusal);
+        Say(err, "pellorin: " + outcome.refusal);
         return kRefused;
     }
     display.MessageBox(Summary(outcome, directory), "Completed", kInformation);
-    return outcome.Clean() ? kClean : kStepsFailed;
+    if (outcome.Clean()) return kClean;
+    display.ShowHeldBack();
+    return kStepsFailed;
 }
 
 }  // namespace pellorin

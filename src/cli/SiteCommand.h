@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Arguments.h"
+#include "cli/TerminalDisplay.h"
 #include "platform/FileSystem.h"
 
 namespace pellorin {
@@ -13,10 +14,10 @@ namespace pellorin {
 std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const std::string& project);
 
 // `pellorin --site PROJECT OUTDIR` once PROJECT (absolute) is checked and OUTDIR (absolute) is
-// there: the same exit statuses and output-directory lock as the default mode. Progress goes to
-// standard error when it is a terminal; the summary and what failed go to standard output.
-// `keepModel`: the model is left for the process's exit to drop.
+// there: the same exit statuses and output-directory lock as the default mode. The display shows
+// the progress and the summary with what failed; a refusal goes to `err`. `keepModel`: the model
+// is left for the process's exit to drop.
 int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string& project, const std::string& directory,
-                   std::FILE* out, std::FILE* err, bool showProgress, bool keepModel);
+                   TerminalDisplay& display, std::FILE* err, bool keepModel);
 
 }  // namespace pellorin

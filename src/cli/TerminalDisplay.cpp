@@ -1,6 +1,30 @@
 #include "cli/TerminalDisplay.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace pellorin {
+
+namespace {
+
+constexpr std::chrono::milliseconds kRedrawInterval{100};
+
+bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
+
+std::size_t Characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
+}
+
+// The first `characters` characters of `text`, never cutting one of UTF-8 in two.
+std::string_view FirstCharacters(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end) {
+        if (StartsCharacter(text[end]) && seen++ == characters) break;
+    }
+    return text.substr(0, end);
+}
+
+}  // namespace
 
 std::string ShownText(std::string_view text) {
     std::string shown;
@@ -31,23 +55,49 @@ std::string TerminalLines(std::string_view text) {
     }
 }
 
-TerminalDisplay::TerminalDisplay(std::FILE* out, std::FILE* err, bool showProgress, bool quiet)
-    : out_(out), err_(err), showProgress_(showProgress), quiet_(quiet) {}
+std::string ProgressLine(std::string_view status, int progress, int columns) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, " %3d%%", progress);
+    const std::string percent = digits;
+    // One column stays free: a terminal that wraps at its last column would start a new line.
+    const std::size_t room = static_cast<std::size_t>(std::max(columns - 1, 0));
+    if (percent.size() >= room) return percent.substr(percent.size() - std::min(room, percent.size()));
+    const std::size_t forText = room - percent.size();
+    if (Characters(status) <= forText) return std::string(status) + percent;
+    if (forText <= 3) return std::string(FirstCharacters(status, forText)) + percent;
+    return std::string(FirstCharacters(status, forText - 3)) + "..." + percent;
+}
+
+TerminalDisplay::TerminalDisplay(std::FILE* out, std::FILE* err, TerminalOptions options)
+    : out_(out), err_(err), options_(std::move(options)) {}
 
 TerminalDisplay::~TerminalDisplay() { ClearStatus(); }
+
+void TerminalDisplay::Print(std::string_view text) {
+    if (options_.quiet) {
+        heldBack_.append(text).append("\n");
+        return;
+    }
+    ClearStatus();
+    std::fprintf(out_, "%.*s\n", static_cast<int>(text.size()), text.data());
+    std::fflush(out_);
+}
+
+void TerminalDisplay::ShowHeldBack() {
+    std::fputs(heldBack_.c_str(), out_);
+    std::fflush(out_);
+    heldBack_.clear();
+}
 
 void TerminalDisplay::SetText(Control control, std::string_view text) {
     switch (control) {
     case Control::Text1:
     case Control::Text2:
-        if (quiet_) break;
-        ClearStatus();
-        std::fprintf(out_, "%s\n", ShownText(text).c_str());
-        std::fflush(out_);
+        if (!options_.quiet) Print(ShownText(text));
         break;
     case Control::txtMessage:
         status_ = ShownText(text);
-        DrawStatus();
+        DrawStatus(false);
         break;
     default: break;
     }
@@ -56,25 +106,33 @@ void TerminalDisplay::SetText(Control control, std::string_view text) {
 void TerminalDisplay::SetProgress(int value) {
     if (value == progress_) return;
     progress_ = value;
-    DrawStatus();
+    DrawStatus(false);
 }
 
-Button TerminalDisplay::MessageBox(std::string_view text, std::string_view title, int style) {
-    ClearStatus();
-    const std::string lines = TerminalLines(text);
+Button TerminalDisplay::MessageBox(std::string_view text, std::string_view, int style) {
     if (style == kInformation) {
-        std::fprintf(out_, "%s\n", lines.c_str());
-        std::fflush(out_);
-    } else {
-        std::fprintf(err_, "%s: %s\n", ShownText(title).c_str(), lines.c_str());
+        // The run is over: its line stays, at the end.
+        if (statusShown_) {
+            progress_ = 100;
+            DrawStatus(true);
+            std::fputs("\n", err_);
+            statusShown_ = false;
+        }
+        Print(TerminalLines(text));
+    } else if (style != kStop) {
+        ClearStatus();
+        std::fprintf(err_, "pellorin: %s\n", TerminalLines(text).c_str());
         std::fflush(err_);
     }
     return style == kQuestionYesNo ? Button::Yes : Button::Ok;
 }
 
-void TerminalDisplay::DrawStatus() {
-    if (!showProgress_ || status_.empty()) return;
-    std::fprintf(err_, "\r\033[K%s %3d%%", status_.c_str(), progress_);
+void TerminalDisplay::DrawStatus(bool now) {
+    if (!options_.showProgress || status_.empty()) return;
+    const auto time = options_.now();
+    if (!now && statusShown_ && time - drawn_ < kRedrawInterval) return;
+    drawn_ = time;
+    std::fprintf(err_, "\r\033[K%s", ProgressLine(status_, progress_, options_.columns).c_str());
     std::fflush(err_);
     statusShown_ = true;
 }

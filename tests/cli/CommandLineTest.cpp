@@ -39,28 +39,102 @@ protected:
 
 const std::string kUsage =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n";
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
+    "                       [--quiet] PROJECT OUTDIR\n";
+const std::string kTryHelp = "Try 'pellorin --help' for more information.\n";
 
-TEST_F(CommandLine, HelpVersionAndUsage) {
-    const Result help = Run({"--help"});
-    EXPECT_EQ(help.status, kClean);
-    EXPECT_EQ(help.out.rfind(kUsage, 0), 0u);
-    EXPECT_NE(help.out.find("With --site it writes the project site"), std::string::npos);
-    EXPECT_EQ(Run({"--version"}).out, "pellorin 1.0\n");
-    for (const auto& arguments : std::vector<std::vector<std::string>>{{}, {"a.vbp"}, {"a.vbp", "b", "c"}}) {
-        const Result usage = Run(arguments);
-        EXPECT_EQ(usage.status, kRefused);
-        EXPECT_EQ(usage.err, kUsage);
+TEST_F(CommandLine, HelpAndVersion) {
+    for (const char* asked : {"--help", "-h"}) {
+        const Result help = Run({asked});
+        EXPECT_EQ(help.status, kClean) << asked;
+        EXPECT_EQ(help.out.rfind(kUsage, 0), 0u) << asked;
+        EXPECT_NE(help.out.find("With --site it writes the project site"), std::string::npos) << asked;
     }
-    const Result unknown = Run({"-x", "a.vbp", "out"});
-    EXPECT_EQ(unknown.status, kRefused);
-    EXPECT_EQ(unknown.err, "pellorin: unknown option -x\n" + kUsage);
-    for (const auto& mixed : std::vector<std::vector<std::string>>{{"--site", "--relative-links", "a.vbp", "out"},
-                                                                   {"--site", "--charset", "auto", "a.vbp", "out"},
-                                                                   {"--codepage", "gbk", "a.vbp", "out"}}) {
-        const Result refused = Run(mixed);
-        EXPECT_EQ(refused.status, kRefused) << mixed[1];
-        EXPECT_NE(refused.err.find("pellorin: "), std::string::npos) << mixed[1];
+    EXPECT_EQ(Run({"--version"}).out, "pellorin 1.0\n");
+}
+
+// A usage error says what was wrong, shows the usage and ends by pointing to the help.
+TEST_F(CommandLine, UsageErrorsSayWhatWasWrong) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string problem;
+    } cases[] = {
+        {"no paths", {}, "a project and an output directory are needed"},
+        {"one path", {"a.vbp"}, "an output directory is needed after the project a.vbp"},
+        {"three paths", {"a.vbp", "b", "c"}, "one project and one output directory are taken, not 3 paths"},
+        {"unknown option", {"-x", "a.vbp", "out"}, "unknown option -x"},
+        {"unknown long option", {"--fast=yes", "a.vbp", "out"}, "unknown option --fast"},
+        {"a value for a switch", {"--quiet=yes", "a.vbp", "out"}, "--quiet takes no value"},
+        {"a missing value", {"a.vbp", "out", "--jobs"}, "--jobs takes a number of workers from 1 to 1024"},
+        {"an empty value", {"--jobs=", "a.vbp", "out"}, "--jobs takes a number of workers from 1 to 1024"},
+        {"a bad value", {"--charset=a\"b", "a.vbp", "out"},
+         "--charset takes a character set name, such as windows-1252, or auto"},
+        {"site with links", {"--site", "--relative-links", "a.vbp", "out"},
+         "--relative-links and --charset go with the default pages: the site's links are always relative and its "
+         "pages UTF-8"},
+        {"code page without the site", {"--codepage=gbk", "a.vbp", "out"},
+         "--codepage goes with --site: the default pages keep the bytes as they are"},
+    };
+    for (const auto& c : cases) {
+        const Result usage = Run(c.arguments);
+        EXPECT_EQ(usage.status, kRefused) << c.name;
+        EXPECT_EQ(usage.err, "pellorin: " + c.problem + "\n" + kUsage + kTryHelp) << c.name;
+        EXPECT_EQ(usage.out, "") << c.name;
+    }
+}
+
+// `--name=value` and `--name value` are the same option; `--` ends the options.
+TEST_F(CommandLine, OptionsTakeTheirValueEitherWay) {
+    WriteProject();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string declared;
+    } cases[] = {
+        {"separate", {"--charset", "gbk", "--jobs", "2", "vb/Shop.vbp", "out"}, "charset=gbk"},
+        {"joined", {"--charset=gbk", "--jobs=2", "vb/Shop.vbp", "out"}, "charset=gbk"},
+        {"after the paths", {"vb/Shop.vbp", "out", "--charset=auto"}, "charset=windows-1252"},
+        {"after --", {"--charset=koi8-r", "--", "vb/Shop.vbp", "out"}, "charset=koi8-r"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(c.arguments);
+        EXPECT_EQ(result.status, kClean) << c.name << ": " << result.err;
+        EXPECT_NE(testing::ReadBytes(dir.Path() + "/out/0.htm").find(c.declared), std::string::npos) << c.name;
+    }
+}
+
+TEST_F(CommandLine, QuietPrintsNothingOnSuccess) {
+    WriteProject();
+    for (const char* mode : {"", "--site"}) {
+        std::vector<std::string> arguments{"--quiet", "vb/Shop.vbp", std::string("out") + mode};
+        if (*mode != '\0') arguments.insert(arguments.begin(), mode);
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.status, kClean) << mode << result.err;
+        EXPECT_EQ(result.out, "") << mode;
+        EXPECT_EQ(result.err, "") << mode;
+        EXPECT_TRUE(fs::is_directory(dir.Path() + "/out" + mode)) << mode;
+    }
+}
+
+// A table that is full shows its message for every entry it refuses; the terminal gets one line
+// a table, with the count, and one hint.
+TEST_F(CommandLine, EntriesBeyondACapacityAreCountedOnOneLineATable) {
+    std::string module = "Attribute VB_Name = \"Big\"\r\n";
+    for (int i = 1; i <= 300; ++i) module += "Function F" + std::to_string(i) + " ()\r\nEnd Function\r\n";
+    testing::WriteBytes(dir.Path() + "/vb/Big.vbp", "Module=Big; Big.bas\r\n");
+    testing::WriteBytes(dir.Path() + "/vb/Big.bas", module);
+    for (const char* quiet : {"--jobs=1", "--quiet"}) {
+        const Result result = Run({quiet, "vb/Big.vbp", "out"});
+        EXPECT_EQ(result.status, kStepsFailed) << quiet;
+        EXPECT_NE(result.out.find("\n\n200 global Functions beyond the capacity of 100 were not linked: F101, F102, "
+                                  "F103, F104, F105, ...\n"),
+                  std::string::npos)
+            << quiet << ": " << result.out;
+        EXPECT_EQ(result.out.find("reached"), std::string::npos) << quiet;
+        EXPECT_EQ(result.err.substr(result.err.find("pellorin:")),
+                  "pellorin: --site converts the whole project, without these limits\n")
+            << quiet;
     }
 }
 
@@ -102,14 +176,14 @@ TEST_F(CommandLine, RefusesBadInputBeforeWritingAnything) {
     } cases[] = {
         {"empty project", {"", "out"}, "pellorin: the project is empty\n"},
         {"empty directory", {"vb/Shop.vbp", ""}, "pellorin: the output directory is empty\n"},
-        {"type", {"vb/MAIN.FRM", "out"}, dir.Path() + "/vb/MAIN.FRM: not a .MAK or .VBP project file\n"},
-        {"missing project", {"vb/None.vbp", "out"}, dir.Path() + "/vb/None.vbp: File not found\n"},
-        {"project in a missing folder", {"no/None.vbp", "out"}, dir.Path() + "/no/None.vbp: Path not found\n"},
-        {"a folder for a project", {"vb/Folder.vbp", "out"}, dir.Path() + "/vb/Folder.vbp: Path/File access error\n"},
-        {"a FIFO for a project", {"vb/Pipe.vbp", "out"}, dir.Path() + "/vb/Pipe.vbp: not a regular file\n"},
+        {"type", {"vb/MAIN.FRM", "out"}, "pellorin: " + dir.Path() + "/vb/MAIN.FRM: not a .MAK or .VBP project file\n"},
+        {"missing project", {"vb/None.vbp", "out"}, "pellorin: " + dir.Path() + "/vb/None.vbp: File not found\n"},
+        {"project in a missing folder", {"no/None.vbp", "out"}, "pellorin: " + dir.Path() + "/no/None.vbp: Path not found\n"},
+        {"a folder for a project", {"vb/Folder.vbp", "out"}, "pellorin: " + dir.Path() + "/vb/Folder.vbp: Path/File access error\n"},
+        {"a FIFO for a project", {"vb/Pipe.vbp", "out"}, "pellorin: " + dir.Path() + "/vb/Pipe.vbp: not a regular file\n"},
         {"two levels to make", {"vb/Shop.vbp", "missing/out"},
-         "cannot make the output directory " + dir.Path() + "/missing/out: Path not found\n"},
-        {"a file for a directory", {"vb/Shop.vbp", "file"}, dir.Path() + "/file: not a directory\n"},
+         "pellorin: cannot make the output directory " + dir.Path() + "/missing/out: Path not found\n"},
+        {"a file for a directory", {"vb/Shop.vbp", "file"}, "pellorin: " + dir.Path() + "/file: not a directory\n"},
     };
     for (const auto& c : cases) {
         const Result result = Run(c.arguments);

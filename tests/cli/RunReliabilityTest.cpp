@@ -84,7 +84,7 @@ TEST_F(RunReliability, ASecondRunIntoTheSameDirectoryIsRefusedAtOnce) {
     const auto held = first.GuardOutput(out);
     const auto result = Run();
     EXPECT_EQ(result.status, kRefused);
-    EXPECT_EQ(result.err, "Output Directory: Another conversion is writing into " + out + "\n");
+    EXPECT_EQ(result.err, "pellorin: Another conversion is writing into " + out + "\n");
     EXPECT_TRUE(FilesUnder(out).empty());
 }
 
@@ -120,8 +120,7 @@ TEST_F(RunReliability, FormsBeyondTheCapacityAreNotASuccess) {
     const auto result = Run();
     EXPECT_EQ(result.status, kStepsFailed);
     EXPECT_EQ(result.err, "created output directory " + out + "\n" +
-                              "Max. Forms: You've reached the max. no of forms (200)\n"
-                              "Max. Forms: You've reached the max. no of forms (200)\n");
+                              "pellorin: --site converts the whole project, without these limits\n");
     EXPECT_NE(result.out.find("to view your code\n\n1 form beyond the capacity of 200 was not converted: "
                               "Forms\\Form201.frm\n"),
               std::string::npos)

@@ -19,6 +19,6 @@ done
 
 "$root/usr/local/bin/pellorin" --help >"$scratch/help.txt"
 for option in $(grep -o -- '--[a-z][a-z-]*' "$scratch/help.txt" | sort -u); do
-    grep -q -- "^ *$option\\b" "$scratch/pellorin.txt" || fail "pellorin(1) does not describe $option, which --help names"
+    grep -Eq -- "^ *(-[a-z], )?$option\\b" "$scratch/pellorin.txt" || fail "pellorin(1) does not describe $option, which --help names"
 done
 finish

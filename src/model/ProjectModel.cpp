@@ -64,13 +64,14 @@ void NameFile(SourceFile& file, ProjectFormat format) {
 
 // Decoding, lexing, the designer header with its binary companions and the definitions of one file.
 FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
-                         ProjectFormat format) {
+                         ProjectFormat format, const CompileConstants& constants) {
     file.header = ReadDesignerHeader(text);
     file.companions = ReadCompanions(fs, file.diskPath, file.header);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
     file.source = LexedSource(std::move(text), grouping, file.header.lineCount);
+    file.compiled = CompileLines(file.source, file.header.lineCount, constants);
     NameFile(file, format);
     return CollectDefinitions(file);
 }
@@ -231,9 +232,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
 
     std::vector<FileDefinitions> definitions(model.files.size());
+    const CompileConstants constants = ProjectConstants(model.project);
     options.forEach(model.files.size(), [&](std::size_t n) {
         definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
-                                  model.project.format);
+                                  model.project.format, constants);
     });
     reads.clear();
 

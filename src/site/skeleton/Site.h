@@ -45,6 +45,7 @@ public:
     static constexpr const char* kStyle = "style.css";
     static constexpr const char* kSearchScript = "search.js";
     static constexpr const char* kSortScript = "sort.js";
+    static constexpr const char* kUsesScript = "uses.js";  // marks a symbol's uses on a code page
     static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }

@@ -169,17 +169,24 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     return CutToCharacters(DecodeToUtf8(text, file.encoding), kDefinitionCharacters);
 }
 
+SymbolId ProjectModel::SubMain() const {
+    for (SymbolId id : tables.Globals("main")) {
+        if (symbols[id].kind == SymbolKind::Sub) return id;
+    }
+    return kNoSymbol;
+}
+
 SymbolId ProjectModel::StartupSymbol() const {
     const std::string startup = project.Startup();
-    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) {
-        for (SymbolId id : tables.Globals("main")) {
-            if (symbols[id].kind == SymbolKind::Sub) return id;
-        }
-        return kNoSymbol;
-    }
+    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) return SubMain();
     if (!startup.empty()) {
         const auto named = tables.Files(NameKey(startup));
         return named.size() == 1 ? named.front() : kNoSymbol;
+    }
+    // A VB3 project file has no setting for it: what starts is listed first, a module for Sub Main.
+    if (project.format == ProjectFormat::Vb3 && !files.empty() && files.front().entry.kind == EntryKind::Module) {
+        const SymbolId main = SubMain();
+        if (main != kNoSymbol) return main;
     }
     for (const SourceFile& file : files) {
         if (file.entry.kind == EntryKind::Form) return file.symbol;

@@ -11,6 +11,9 @@ expected=(
     share/doc/pellorin/changelog.gz
     share/doc/pellorin/copyright
     share/doc/pellorin/docs/main-window.png
+    share/doc/pellorin/docs/site-code.png
+    share/doc/pellorin/docs/site-form.png
+    share/doc/pellorin/docs/site-index.png
     share/man/man1/pellorin.1.gz
 )
 if [[ $with_window == 1 ]]; then
@@ -23,12 +26,18 @@ if [[ $with_window == 1 ]]; then
         share/icons/hicolor/48x48/apps/pellorin.png
         share/icons/hicolor/scalable/apps/pellorin.svg
         share/man/man1/pellorin-gui.1.gz
+        share/mime/packages/pellorin.xml
     )
 fi
 
 differences=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
                    <(cd "$root/usr/local" && find . ! -type d | sed 's|^\./||' | sort)) ||
     fail "installed files differ from the expected ones (< missing, > stray):"$'\n'"$differences"
+
+readme=$root/usr/local/share/doc/pellorin/README.md
+for image in $(grep -o '](docs/[^)]*)' "$readme" | sed 's/^](//; s/)$//'); do
+    [[ -f $(dirname "$readme")/$image ]] || fail "the installed README shows $image, which is not installed"
+done
 
 for page in "$root"/usr/local/share/man/man1/*.gz "$root"/usr/local/share/doc/*/changelog.gz; do
     # Byte 8 of a gzip header is 2 for the highest compression; bytes 4-7 hold the time, 0 when left out.

@@ -129,8 +129,11 @@ private:
                   std::string_view text) {
         const auto assignment = ReadAssignment(line, text);
         if (!assignment) return;
+        // The designer nests property groups two or three deep; a name made of more is cut, so
+        // that a deeply nested file does not give names as long as it is deep.
+        constexpr std::size_t kNamedGroups = 8;
         std::string name;
-        for (const std::string& group : groups) name += group + ".";
+        for (std::size_t n = 0; n < groups.size() && n < kNamedGroups; ++n) name += groups[n] + ".";
         name += assignment->name;
         if (groups.empty() && EqualsIgnoringAsciiCase(name, "Index")) {
             int index = 0;

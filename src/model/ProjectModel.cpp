@@ -1,6 +1,7 @@
 #include "model/ProjectModel.h"
 
 #include "model/CodePageDetection.h"
+#include "model/Companion.h"
 #include "model/DesignerHeader.h"
 #include "model/EntryFiles.h"
 #include "model/FileDefinitions.h"
@@ -61,10 +62,11 @@ void NameFile(SourceFile& file, ProjectFormat format) {
     file.nameable = format != ProjectFormat::Vb3 && file.entry.kind != EntryKind::Module;
 }
 
-// Decoding, lexing, the designer header and the definitions of one file.
-FileDefinitions ReadFile(SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
+// Decoding, lexing, the designer header with its binary companions and the definitions of one file.
+FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
                          ProjectFormat format) {
     file.header = ReadDesignerHeader(text);
+    file.companions = ReadCompanions(fs, file.diskPath, file.header);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
@@ -104,12 +106,17 @@ const char* FileWord(SymbolKind kind) {
     }
 }
 
-// The code of a line up to its comment or continuation, without the blanks around it.
-std::string_view CodeOf(const SourceFile& file, std::uint32_t line, bool& continues) {
+// The code of a line up to its comment or continuation, without the blanks around it; of a longer
+// line, its first `most` bytes.
+std::string_view CodeOf(const SourceFile& file, std::uint32_t line, std::size_t most, bool& continues) {
     const std::string_view text = file.source.Line(line);
     std::size_t end = text.size();
     continues = false;
     for (const Token& token : file.source.TokensOf(line)) {
+        if (token.begin >= most) {
+            end = most;
+            break;
+        }
         if (token.kind == TokenKind::Comment || token.kind == TokenKind::Continuation) {
             end = token.begin;
             continues = token.kind == TokenKind::Continuation;
@@ -120,6 +127,19 @@ std::string_view CodeOf(const SourceFile& file, std::uint32_t line, bool& contin
     while (!code.empty() && (code.front() == ' ' || code.front() == '\t')) code.remove_prefix(1);
     while (!code.empty() && (code.back() == ' ' || code.back() == '\t')) code.remove_suffix(1);
     return code;
+}
+
+// UTF-8 text of more characters than `most` cut to that many, the cut marked.
+std::string CutToCharacters(std::string text, std::size_t most) {
+    std::size_t characters = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
+        if (characters++ == most) {
+            text.resize(at);
+            return text + "\u2026";
+        }
+    }
+    return text;
 }
 
 }  // namespace
@@ -133,15 +153,19 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     const Symbol& symbol = symbols[id];
     const SourceFile& file = files[symbol.file];
     if (id == file.symbol) return std::string(FileWord(symbol.kind)) + " " + symbol.name;
-    if (!symbol.declaration.empty()) return DecodeToUtf8(symbol.declaration, file.encoding);
+    if (!symbol.declaration.empty()) {
+        return CutToCharacters(DecodeToUtf8(symbol.declaration, file.encoding), kDefinitionCharacters);
+    }
+    // Enough bytes for the characters shown, in any code page.
+    const std::size_t most = 4 * kDefinitionCharacters + 4;
     std::string text;
     bool continues = true;
-    for (std::uint32_t line = symbol.line; continues && line <= file.source.LineCount(); ++line) {
-        const std::string_view code = CodeOf(file, line, continues);
+    for (std::uint32_t line = symbol.line; continues && text.size() < most && line <= file.source.LineCount(); ++line) {
+        const std::string_view code = CodeOf(file, line, most - text.size(), continues);
         if (!text.empty() && !code.empty()) text += ' ';
         text += code;
     }
-    return DecodeToUtf8(text, file.encoding);
+    return CutToCharacters(DecodeToUtf8(text, file.encoding), kDefinitionCharacters);
 }
 
 SymbolId ProjectModel::StartupSymbol() const {
@@ -178,7 +202,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     model.projectPath = projectPath;
     SourceText projectText;
     try {
-        projectText = ReadSourceText(fs, projectPath);
+        projectText = ReadSourceText(fs, projectPath, options.reading.mostFileBytes);
     } catch (const RunTimeError& error) {
         model.problems.push_back({projectPath, ErrorText(error.Code())});
         return model;
@@ -188,9 +212,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
     const std::vector<ProjectEntry>& entries = model.project.entries;
 
-    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.forEach);
+    model.sourceRoot = options.reading.rootShown;
+    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.reading, options.forEach);
     ChooseCodePage(model, options, projectText, reads);
-    RetryDecodedNames(fs, directory, entries, model.codePage, reads);
+    RetryDecodedNames(fs, directory, entries, model.codePage, options.reading, reads);
 
     std::vector<EntryRead*> fileReads;  // of each file, by FileId
     for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -207,7 +232,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
 
     std::vector<FileDefinitions> definitions(model.files.size());
     options.forEach(model.files.size(), [&](std::size_t n) {
-        definitions[n] = ReadFile(model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
+        definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
                                   model.project.format);
     });
     reads.clear();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/EntryFiles.h"
 #include "model/ForEachIndex.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectTables.h"
@@ -30,13 +31,16 @@ struct ProjectModel {
     std::vector<Symbol> symbols;    // a SymbolId is an index; each file's symbols are together
     ProjectTables tables;
     std::vector<Problem> problems;
+    std::string sourceRoot;  // the folder its files must lie below, relative to its own; empty: none
 
     // The project's Name=, else the project file's name without its extension.
     std::string Name() const;
     const SourceFile& FileOf(SymbolId symbol) const { return files[symbols[symbol].file]; }
     // The text of the statement that defines `symbol`, in UTF-8 and on one line, continuations
-    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line.
+    // joined: "Public Function Total(a As Long) As Long"; a control's Begin line. A longer one is
+    // cut at kDefinitionCharacters, as every use of the symbol repeats it.
     std::string DefinitionText(SymbolId symbol) const;
+    static constexpr std::size_t kDefinitionCharacters = 200;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
     // Startup= names a form; without the setting (VB3, and VB4 projects that start with their first
     // form) the first form listed. kNoSymbol when none, as for Startup="(None)".
@@ -45,6 +49,7 @@ struct ProjectModel {
 
 struct ModelOptions {
     std::string codePage;  // empty: detect it from the project's files
+    ReadRules reading;
     ForEachIndex forEach = ForEachInOrder;
 };
 

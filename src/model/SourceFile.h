@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/Companion.h"
 #include "model/DesignerHeader.h"
 #include "model/LexedSource.h"
 #include "model/ProjectFile.h"
@@ -44,6 +45,7 @@ struct SourceFile {
     std::string encoding;  // the code page it is decoded from
     LexedSource source;
     DesignerHeader header;
+    std::vector<CompanionFile> companions;  // the binary files its header's properties point into
     std::string vbName;     // VB_Name, else the designer's name, else the project key, else the file name
     bool nameable = true;   // whether code can name it (a VB3 module has no name)
     SymbolId symbol = kNoSymbol;  // the file's own symbol

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/GroupModel.h"
+#include "model/SourceRoot.h"
 #include "platform/CpuCount.h"
 #include "platform/KeptUntilExit.h"
 #include "platform/RunTimeError.h"
@@ -69,6 +70,7 @@ public:
         progress_.Begin(RunProgress::Reading, "Reading the project");
         model::ModelOptions options;
         options.codePage = request_.codePage;
+        options.reading = model::SourceRootRules(fs_, request_.project, request_.sourceRoot, request_.mostFileBytes);
         options.forEach = ForEach();
         if (model::IsGroupPath(request_.project)) {
             auto group = std::make_unique<model::GroupModel>(model::BuildGroupModel(fs_, request_.project, options));

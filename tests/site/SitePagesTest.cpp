@@ -39,6 +39,8 @@ protected:
         fs.AddFile("/home/someone/work/Common/Util.bas",
                    Lines({"Attribute VB_Name = \"Util\"", "Option Explicit", "", "", "", "", "", "", "", "", "",
                           "Public Function Total(a As Long) As Long", "    Total = a + 1", "End Function"}));
+        // A repository, whose root covers the module the project shares through "..\".
+        fs.AddDirectory("/home/someone/work/.git");
         fs.AddDirectory(kOut);
     }
 
@@ -144,6 +146,7 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
     fs.AddFile(kProject + "/Shop.vbp", Lines({"Form=Forms\\Main.frm", "Module=Util; ..\\Common\\Util.bas", "Module=Big; Big.bas"}));
     PageBudget budget;
     budget.codePage = 20'000;
+    budget.fewestCodeLines = 20;
     budget.symbolPage = 8'000;
     budget.xrefEntries = 50;
     const Files files = Write(budget);
@@ -193,6 +196,86 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
     }
     budget.xrefEntries = 1'000'000;
     EXPECT_EQ(Write(budget).at("xref.json"), files.at("xref.json")) << "made in pieces, written as one document";
+}
+
+// Procedures of 40 lines and one of 900: parts start where a procedure starts, hold a few
+// hundred lines at least, and only a procedure bigger than two pages is cut inside.
+TEST_F(SitePages, LongFilesAreCutBetweenProceduresIntoPartsOfManyLines) {
+    std::string big = "Attribute VB_Name = \"Big\"\r\n";
+    std::set<std::uint32_t> starts;
+    std::uint32_t line = 1;
+    const auto add = [&](const std::string& text) {
+        big += text + "\r\n";
+        ++line;
+    };
+    for (int n = 0; n < 60; ++n) {
+        starts.insert(line + 1);
+        add("Public Sub Work" + std::to_string(n) + "()");
+        for (int k = 0; k < (n == 30 ? 900 : 38); ++k) add("    Debug.Print \"" + std::string(60, 'x') + "\"");
+        add("End Sub");
+    }
+    fs.AddFile(kProject + "/Big.bas", big);
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Big; Big.bas"}));
+    PageBudget budget;
+    budget.codePage = 30'000;
+    budget.fewestCodeLines = 150;
+    const Files files = Write(budget);
+    ASSERT_TRUE(outcome.Clean());
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    const nlohmann::json& pages = xref["files"][0]["pages"];
+    ASSERT_GT(pages.size(), 4u);
+    EXPECT_EQ(pages.front()["page"], xref["files"][0]["page"]);
+    EXPECT_EQ(pages.front()["first"], 1);
+    EXPECT_EQ(pages.back()["last"], xref["files"][0]["lines"]);
+    const std::uint32_t longStart = *std::next(starts.begin(), 30);
+    std::size_t cutInside = 0;
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const std::uint32_t first = pages[n]["first"];
+        const std::uint32_t last = pages[n]["last"];
+        if (n + 1 < pages.size()) {
+            EXPECT_EQ(pages[n + 1]["first"], last + 1);
+            EXPECT_GE(last - first + 1, 150u) << n;
+        }
+        if (n > 0 && starts.count(first) == 0) {
+            ++cutInside;
+            EXPECT_TRUE(first > longStart && first <= longStart + 901) << "only in the long one: " << first;
+        }
+        ASSERT_EQ(files.count(pages[n]["page"]), 1u);
+        const std::string& page = files.at(pages[n]["page"]);
+        EXPECT_EQ(page.find("<nav class=\"procedures\"") != std::string::npos, n == 0) << "the jump list once";
+        const testing::ScannedPage scanned = testing::ScanPage(page);
+        EXPECT_EQ(scanned.ids.count("L" + std::to_string(first)), 1u);
+        EXPECT_EQ(scanned.ids.count("L" + std::to_string(last)), 1u);
+        EXPECT_EQ(scanned.ids.count("L" + std::to_string(last + 1)), 0u);
+    }
+    EXPECT_GT(cutInside, 0u);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+}
+
+// A declaration as long as a line can be: its title is cut at 200 characters, and the symbol
+// index shows each use with so much of its line around it.
+TEST_F(SitePages, LongLinesAreCutInTitlesAndInTheListsOfUses) {
+    std::string declaration = "Public v0 As Long";
+    for (int n = 1; n < 300; ++n) declaration += ", v" + std::to_string(n) + " As Long";
+    std::string uses = "    v0 = 1";
+    for (int n = 1; n < 300; ++n) uses += " + v" + std::to_string(n);
+    fs.AddFile(kProject + "/Long.bas", Lines({"Attribute VB_Name = \"Long\"", declaration, "Sub Main()", uses, "End Sub"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Long; Long.bas"}));
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    std::size_t titles = 0;
+    for (const testing::ScannedLink& link : testing::ScanPage(files.at("Long.bas.html")).links) {
+        if (link.line != "L4" || link.text != "v150") continue;
+        ++titles;
+        EXPECT_EQ(link.title, declaration.substr(0, 200) + "\u2026 \u2014 Long.bas:2");
+    }
+    EXPECT_EQ(titles, 1u);
+    const std::string& symbols = files.at("symbols.html");
+    const std::size_t use = symbols.find("<code>\u2026");
+    ASSERT_NE(use, std::string::npos);
+    const std::string shown = symbols.substr(use + 6, symbols.find("</code>", use) - use - 6);
+    EXPECT_LE(shown.size(), 2 * 120 + 4 + 2 * 3) << shown;
+    EXPECT_NE(symbols.find("<code>v0 = 1 + v1 + v2"), std::string::npos) << "a use near the start is shown from it";
 }
 
 // What another module adds to each project: a page linked from every header bar, a section above

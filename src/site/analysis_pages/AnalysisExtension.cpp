@@ -20,7 +20,8 @@ enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
-        return {{kDeadCodePage, "Dead code", kMostParts}, {kGraphsPage, "Graphs"}, {kMetricsPage, "Metrics", kMostParts}};
+        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs"},
+                {kMetricsPage, "Metrics", kPartsAsNeeded}};
     }
 
     void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
@@ -28,14 +29,18 @@ public:
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
+        const std::vector<ExtraPage> pages = Pages();
+        const auto mostParts = [&](OwnPage page) {
+            return MostPartsOf(pages[page], site.Model(project).files.size(), site.Model(project).symbols.size());
+        };
         // Each reads the analysis only.
         forEach(3, [&](std::size_t part) {
             const SiteMap& map = site.Map(project);
             const model::ProjectModel& model = site.Model(project);
             switch (part) {
             case 0: own.calls = CallsData(map, model, own.analysis); break;
-            case 1: own.deadCode = DeadCodePage(map, model, own.analysis, site.Budget().listPage, kMostParts); break;
-            default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, kMostParts); break;
+            case 1: own.deadCode = DeadCodePage(map, model, own.analysis, site.Budget().listPage, mostParts(kDeadCode)); break;
+            default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, mostParts(kMetrics)); break;
             }
         });
     }
@@ -107,9 +112,6 @@ private:
         return {page, page.site.Map(page.project), page.site.Model(page.project), projects_[page.project].analysis,
                 projects_[page.project].names};
     }
-
-    // A project whose list runs past this many pages has its last page take the rest.
-    static constexpr std::size_t kMostParts = 50;
 
     struct Project {
         analysis::ProjectAnalysis analysis;

@@ -19,8 +19,8 @@ struct TableSection {
 
 // The sections of a long page laid out over parts of about `budget` bytes each, so that no page
 // grows past a size a browser opens at once. A part holds whole rows; a section cut between two
-// parts goes on, under its heading again, on the next. Beyond `mostParts`, the last part takes
-// the rest: nothing is left out.
+// parts goes on, under its heading again, on the next. Beyond `mostParts` (more than the rows
+// ever need when it is one a row), the last part takes the rest: nothing is left out.
 class PagedTables {
 public:
     PagedTables() = default;

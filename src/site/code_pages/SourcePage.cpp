@@ -96,7 +96,9 @@ private:
         out_ += "</nav>\n";
     }
 
+    // On the first part only: repeated on every part, it would grow with the square of the file.
     void Procedures() {
+        if (&part_ != &place_.parts.front()) return;
         std::string items;
         for (SymbolId id = file_.firstSymbol; id < file_.endSymbol; ++id) {
             const model::Symbol& symbol = Model().symbols[id];

@@ -4,6 +4,7 @@
 
 #include "site/data_files/JsonText.h"
 #include "site/skeleton/FileKinds.h"
+#include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/Site.h"
 
@@ -26,6 +27,10 @@ private:
     std::vector<std::string> texts_;
 };
 
+// A page's path as a relative URL from the index, encoded as links are: a name that holds ":",
+// "#", "%" or "?" stays a path of the site.
+std::string SearchPath(std::string_view page) { return RelativeHref("", page); }
+
 }  // namespace
 
 void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t project) {
@@ -46,7 +51,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         files += ',';
         AppendJsonString(files, place.path);
         files += ',';
-        AppendNumber(files, pages.Of(place.parts.front().page.substr(rootLength)));
+        AppendNumber(files, pages.Of(SearchPath(place.parts.front().page.substr(rootLength))));
         files += ']';
     }
     std::string symbols;
@@ -61,7 +66,7 @@ void AppendSearchIndexScript(std::string& out, const Site& site, std::size_t pro
         symbols += ',';
         AppendNumber(symbols, symbol.file);
         symbols += ',';
-        AppendNumber(symbols, pages.Of(map.DefinitionPage(id).substr(rootLength)));
+        AppendNumber(symbols, pages.Of(SearchPath(map.DefinitionPage(id).substr(rootLength))));
         symbols += ',';
         AppendJsonString(symbols, map.DefinitionFragment(id));
         symbols += ']';

@@ -48,6 +48,13 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
                       {"lines", file.source.LineCount()},
                       {"encoding", file.encoding}};
         if (!place.designPage.empty()) entry["designPage"] = place.designPage;
+        // A file cut into parts tells the page of each line.
+        if (place.parts.size() > 1) {
+            Json& pages = entry["pages"] = Json::array();
+            for (const CodePart& part : place.parts) {
+                pages.push_back({{"page", part.page}, {"first", part.firstLine}, {"last", part.lastLine}});
+            }
+        }
         for (const auto& extension : extensions) extension->AddToXrefFile(site, project, file.id, entry);
         files.push_back(std::move(entry));
     }

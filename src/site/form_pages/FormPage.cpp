@@ -5,6 +5,7 @@
 
 #include "model/Names.h"
 #include "site/form_pages/FormPreview.h"
+#include "site/form_pages/PreviewProperties.h"
 #include "site/form_pages/PreviewSvg.h"
 #include "site/skeleton/FileKinds.h"
 #include "site/skeleton/Href.h"
@@ -55,12 +56,14 @@ public:
         out_ += "</span></h1>\n<p class=\"facts\"><span>";
         AppendLink(out_, RelativeHref(context_.page, heading.codePage), place_.path, " title=\"Its code\"");
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
-        const FormPreview preview = MeasureForm(file_.header, titleBar);
+        const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions);
         out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span>";
         out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";
-        AppendPreviewSvg(out_, preview, name, utf8_);
+        std::vector<std::string> notes = preview.notes;
+        for (std::string& note : AppendPreviewSvg(out_, preview, name, utf8_)) notes.push_back(std::move(note));
         out_ += "</figure>\n";
+        Notes(notes);
         OwnEventsAndProperties();
         out_ += "<section class=\"controls\"><h2>Controls</h2>\n";
         if (held_[0].empty()) out_ += "<p>None.</p>\n";
@@ -70,6 +73,18 @@ public:
     }
 
 private:
+    // What the preview could not draw from the binary companion, and why.
+    void Notes(const std::vector<std::string>& notes) {
+        if (notes.empty()) return;
+        out_ += "<ul class=\"preview-notes\">";
+        for (const std::string& note : notes) {
+            out_ += "<li>";
+            AppendEscaped(out_, utf8_(note));
+            out_ += "</li>";
+        }
+        out_ += "</ul>\n";
+    }
+
     void OwnEventsAndProperties() {
         const DesignerObject& form = file_.header.objects.front();
         out_ += "<section class=\"form-own\"><h2>The ";
@@ -115,18 +130,42 @@ private:
         out_ += "</table></details>\n";
     }
 
-    void Tree(const std::vector<std::size_t>& objects) {
-        if (objects.empty()) return;
-        out_ += "<ul class=\"tree\">\n";
-        for (std::size_t n : objects) {
+    // The controls in container order, each with what it holds below it. Walked with a stack of
+    // its own: containers nest as deep as the file makes them.
+    void Tree(const std::vector<std::size_t>& outermost) {
+        struct Level {
+            std::vector<std::size_t> objects;
+            std::size_t next = 0;
+        };
+        std::vector<Level> levels;
+        const auto open = [&](std::vector<std::size_t> objects) {
+            out_ += "<ul class=\"tree\">\n";
+            levels.push_back({std::move(objects), 0});
+        };
+        if (!outermost.empty()) open(outermost);
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            if (level.next == level.objects.size()) {
+                out_ += "</ul>\n";
+                levels.pop_back();
+                if (!levels.empty()) out_ += "</li>\n";  // of the control that holds the level
+                continue;
+            }
+            const std::size_t n = level.objects[level.next++];
             const std::vector<std::size_t>& group = elements_[model::NameKey(file_.header.objects[n].name)];
-            if (group.front() == n) Control(group);
+            if (group.front() != n) continue;
+            std::vector<std::size_t> held = Control(group);
+            if (held.empty()) {
+                out_ += "</li>\n";
+            } else {
+                open(std::move(held));
+            }
         }
-        out_ += "</ul>\n";
     }
 
-    // One entry for a control, or for all elements of a control array.
-    void Control(const std::vector<std::size_t>& group) {
+    // The entry of a control, or of all elements of a control array, up to what they hold, which
+    // it returns.
+    std::vector<std::size_t> Control(const std::vector<std::size_t>& group) {
         const DesignerObject& first = file_.header.objects[group.front()];
         const std::string name = utf8_(first.name);
         const SymbolId symbol = file_.Member(model::NameKey(first.name));
@@ -148,13 +187,17 @@ private:
             out_ += "<li";
             if (element.index) out_ += " id=\"" + Escaped(SiteMap::ControlAnchor(name, *element.index)) + "\"";
             out_ += ">";
-            if (element.index) out_ += "<span class=\"index\">(" + Number(static_cast<std::size_t>(*element.index)) + ")</span> ";
-            const model::DesignerProperty* caption = element.Property("Caption");
-            if (caption == nullptr) caption = element.Property("Text");
-            if (caption != nullptr) {
+            if (element.index) out_ += "<span class=\"index\">(" + std::to_string(*element.index) + ")</span> ";
+            const char* captionProperty = element.Property("Caption") != nullptr ? "Caption" : "Text";
+            if (element.Property(captionProperty) != nullptr) {
                 out_ += "<q>";
-                AppendEscaped(out_, utf8_(WithoutAccelerators(model::Unquoted(caption->value))));
+                AppendEscaped(out_, utf8_(WithoutAccelerators(properties_.Text(element, captionProperty))));
                 out_ += "</q> ";
+            }
+            if (element.Property("Tag") != nullptr) {
+                out_ += "<span class=\"tag\" title=\"Tag\">";
+                AppendEscaped(out_, utf8_(properties_.Text(element, "Tag")));
+                out_ += "</span> ";
             }
             Properties(element, "Properties");
             out_ += "</li>";
@@ -172,8 +215,7 @@ private:
                 out_ += "</details>\n";
             }
         }
-        Tree(held);
-        out_ += "</li>\n";
+        return held;
     }
 
     std::string& out_;
@@ -186,6 +228,7 @@ private:
     PageContext context_;
     std::function<std::string(std::string_view)> utf8_;
     UseListWriter uses_;
+    PreviewProperties properties_{file_.companions};  // its notes are the preview's, not taken here
     std::unordered_map<SymbolId, std::vector<SymbolId>> handlers_;
     std::vector<std::vector<std::size_t>> held_;  // by object: the objects it holds
     std::unordered_map<std::string, std::vector<std::size_t>> elements_;  // by name key: its objects

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Names.h"
+#include "site/form_pages/PreviewProperties.h"
 
 namespace pellorin::site {
 
@@ -67,11 +68,6 @@ bool BelongsInTray(const DesignerObject& object) {
     return object.Property("Width") == nullptr && object.Property("Height") == nullptr;
 }
 
-std::string Text(const DesignerObject& object, std::string_view property) {
-    const model::DesignerProperty* found = object.Property(property);
-    return found == nullptr ? std::string() : model::Unquoted(found->value);
-}
-
 // How the coordinates of the objects inside a container turn into pixels. The designer saves
 // positions in twips whatever the container's ScaleMode (a pixel-scale form's children too);
 // only a container with a user-defined scale (ScaleMode 0) holds its children in its own units,
@@ -83,13 +79,21 @@ struct Scale {
     double top = 0;
 };
 
+// What the drawing measures is held within this, however small a user scale's units are, so that
+// the SVG holds finite numbers only.
+constexpr double kLargestPixels = 1e7;
+
+double Held(double value) { return std::isnan(value) ? 0 : std::clamp(value, -kLargestPixels, kLargestPixels); }
+
+Box Held(const Box& box) { return {Held(box.x), Held(box.y), Held(box.width), Held(box.height)}; }
+
 Scale ScaleOf(const DesignerObject& container, double widthPixels, double heightPixels) {
     Scale scale;
     if (NumberOr(container, "ScaleMode", 1) != 0) return scale;
     const double width = NumberOr(container, "ScaleWidth", 0);
     const double height = NumberOr(container, "ScaleHeight", 0);
-    if (width != 0 && widthPixels > 0) scale.x = widthPixels / width;
-    if (height != 0 && heightPixels > 0) scale.y = heightPixels / height;
+    if (width != 0 && widthPixels > 0) scale.x = Held(widthPixels / width);
+    if (height != 0 && heightPixels > 0) scale.y = Held(heightPixels / height);
     scale.left = NumberOr(container, "ScaleLeft", 0);
     scale.top = NumberOr(container, "ScaleTop", 0);
     return scale;
@@ -144,8 +148,13 @@ std::string ScaleModeName(int mode) {
     return std::string(kNames[mode]);
 }
 
-FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
+FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
+                        const std::vector<model::CompanionFile>& companions) {
     FormPreview preview;
+    PreviewProperties properties(companions);
+    const auto Text = [&](const DesignerObject& object, std::string_view property) {
+        return properties.Text(object, property);
+    };
     preview.titleBar = titleBar;
     if (header.objects.empty()) return preview;
     const DesignerObject& form = header.objects.front();
@@ -161,6 +170,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
     preview.clientHeight = std::max(0.0, NumberOr(form, "ClientHeight", height) / kTwipsPerPixel);
     preview.scaleMode = static_cast<int>(NumberOr(form, "ScaleMode", 1));
     preview.backColor = HtmlColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
+    if (titleBar) preview.icon = properties.Picture(form, "Icon");
 
     std::vector<Placed> placed(header.objects.size());
     placed[0].inner = ScaleOf(form, preview.clientWidth, preview.clientHeight);
@@ -197,7 +207,13 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
             control.box.width = NumberOr(object, "Width", 0) * outer.inner.x;
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
+        control.box = Held(control.box);
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
+        control.items = properties.List(object, "List");
+        control.picture = properties.Picture(object, "Picture");
+        control.stretch = NumberOr(object, "Stretch", 0) != 0;
+        control.multiLine = NumberOr(object, "MultiLine", 0) != 0;
+        control.graphical = NumberOr(object, "Style", 0) == 1;
         for (auto [property, colour] :
              {std::pair{"BackColor", &control.backColor}, std::pair{"ForeColor", &control.foreColor}}) {
             if (const model::DesignerProperty* found = object.Property(property)) *colour = HtmlColour(found->value);
@@ -213,6 +229,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar) {
         placed[n].inner = ScaleOf(object, control.box.width - 2 * inset, control.box.height - 2 * inset);
         preview.controls.push_back(std::move(control));
     }
+    preview.notes = properties.TakeNotes();
     return preview;
 }
 

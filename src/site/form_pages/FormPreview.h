@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/Companion.h"
 #include "model/DesignerHeader.h"
 
 namespace pellorin::site {
@@ -44,6 +45,11 @@ struct DrawnControl {
     ControlLook look;
     Box box;                   // a line's from its first point to its second
     std::string caption;       // Caption, else Text; accelerator marks removed
+    std::vector<std::string> items;    // a list box's or combo box's List
+    model::CompanionPicture picture;   // its Picture, from the companion
+    bool multiLine = false;            // a text box's MultiLine
+    bool stretch = false;              // an Image's Stretch: its picture fills the box
+    bool graphical = false;            // Style = 1: a button or box that shows its picture
     std::string backColor;     // "#rrggbb" when the header sets one, else empty
     std::string foreColor;
     int alignment = 0;         // a label's or text box's: 0 left, 1 right, 2 centred
@@ -75,12 +81,18 @@ struct FormPreview {
     double clientHeight = 0;
     int scaleMode = 1;  // the form's ScaleMode: 0 user, 1 twips, 3 pixels ...
     std::string backColor;
+    model::CompanionPicture icon;  // of the title bar
     std::vector<MenuTitle> menuBar;
     std::vector<DrawnControl> controls;  // in header order: containers before what they hold
     std::vector<TrayControl> tray;
+    std::vector<std::string> notes;  // what the companion could not give, one sentence each (bytes)
 };
 
-FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar);
+// `companions` are the binary files the header points into; what they cannot give is drawn as a
+// placeholder and named in the preview's notes.
+FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
+                        const std::vector<model::CompanionFile>& companions = {});
+
 
 // How a ScaleMode reads in the form's facts: "pixels", "user".
 std::string ScaleModeName(int mode);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "site/form_pages/PreviewPictures.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/SiteMap.h"
 
@@ -18,6 +19,29 @@ constexpr double kTrayHeight = 48;
 constexpr double kTrayGap = 10;
 constexpr double kTrayItemWidth = 96;
 constexpr double kCharWidth = 6.5;  // of the designer's 8-point font, near enough
+constexpr double kLineHeight = 13;
+
+// The lines of `text` as a box `width` pixels wide shows them: broken at its line ends, and
+// between words where a line grows too long; at most `most` lines.
+std::vector<std::string_view> WrappedLines(std::string_view text, double width, std::size_t most) {
+    const auto fits = static_cast<std::size_t>(std::max(1.0, std::min(width, 1e6) / kCharWidth));
+    std::vector<std::string_view> lines;
+    while (lines.size() < most && !text.empty()) {
+        std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
+        if (end > fits) {
+            const std::size_t space = text.rfind(' ', fits);
+            end = space != std::string_view::npos && space > 0 ? space : fits;
+        }
+        lines.push_back(text.substr(0, end));
+        text.remove_prefix(end);
+        if (text.starts_with("\r\n")) {
+            text.remove_prefix(2);
+        } else if (!text.empty() && (text.front() == '\r' || text.front() == '\n' || text.front() == ' ')) {
+            text.remove_prefix(1);
+        }
+    }
+    return lines;
+}
 
 class SvgWriter {
 public:
@@ -105,7 +129,26 @@ double AnchorX(int alignment, double width, double inset) {
     return alignment == 1 ? width - inset : alignment == 2 ? width / 2 : inset;
 }
 
-void DrawControl(SvgWriter& svg, const DrawnControl& control) {
+void DrawPicture(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
+    const Box inner{0, 0, control.box.width, control.box.height};
+    const bool ownBox = control.look == ControlLook::Image || control.look == ControlLook::Picture;
+    if (!ownBox && control.look != ControlLook::Other && !control.graphical) return;
+    pictures.Draw(svg.out_, control.picture, inner, control.stretch ? PictureFit::Stretch : PictureFit::Clip,
+                  ownBox ? PicturePlace::TopLeft : PicturePlace::Centred, control.name);
+}
+
+// A list box's items, one a line, as far as its box shows them.
+void DrawItems(SvgWriter& svg, const DrawnControl& control) {
+    const Box inner{0, 0, control.box.width, control.box.height};
+    double baseline = 12;
+    for (const std::string& item : control.items) {
+        if (baseline - kLineHeight > control.box.height) break;
+        svg.Text("pv-caption", inner, item, 3, baseline);
+        baseline += kLineHeight;
+    }
+}
+
+void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
     std::string cls = LookClass(control.look);
     if (control.hidden) cls += " pv-hidden";
     const std::string attributes = svg.ControlAttributes(control);
@@ -129,14 +172,30 @@ void DrawControl(SvgWriter& svg, const DrawnControl& control) {
     default: svg.Rect(cls, box, attributes); break;
     }
     svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\">";
+    DrawPicture(svg, pictures, control);
     const double middle = std::min(box.height, 40.0) / 2 + 4;
     switch (control.look) {
-    case ControlLook::Button: svg.Text("pv-caption", inner, control.caption, box.width / 2, box.height / 2 + 4, "middle"); break;
-    case ControlLook::Label:
-    case ControlLook::TextBox:
-        svg.Text("pv-caption", inner, control.caption, AnchorX(control.alignment, box.width, 3), 12,
-                 TextAnchor(control.alignment), control.foreColor);
+    case ControlLook::Button:
+        // A graphical button shows its caption beneath its picture.
+        svg.Text("pv-caption", inner, control.caption, box.width / 2,
+                 control.graphical && control.picture.format != model::PictureFormat::None ? box.height - 5
+                                                                                         : box.height / 2 + 4,
+                 "middle");
         break;
+    case ControlLook::ListBox: DrawItems(svg, control); break;
+    case ControlLook::Label:
+    case ControlLook::TextBox: {
+        // A label wraps its caption at its width; a text box only when it is multi-line.
+        const bool wraps = control.look == ControlLook::Label || control.multiLine;
+        const std::size_t most = static_cast<std::size_t>(std::max(1.0, box.height / kLineHeight + 1));
+        double baseline = 12;
+        for (std::string_view line : WrappedLines(control.caption, wraps ? box.width - 4 : 1e9, most)) {
+            svg.Text("pv-caption", inner, line, AnchorX(control.alignment, box.width, 3), baseline,
+                     TextAnchor(control.alignment), control.foreColor);
+            baseline += kLineHeight;
+        }
+        break;
+    }
     case ControlLook::Frame:
         if (!control.caption.empty()) {
             const double width = std::min(box.width - 8, control.caption.size() * kCharWidth + 6);
@@ -212,6 +271,7 @@ void DrawTray(SvgWriter& svg, const FormPreview& preview, double top) {
 }  // namespace
 
 std::string Pixels(double value) {
+    if (!std::isfinite(value)) return "0";
     char text[32];
     std::snprintf(text, sizeof text, "%.2f", std::round(value * 100) / 100);
     std::string result(text);
@@ -220,9 +280,10 @@ std::string Pixels(double value) {
     return result == "-0" ? "0" : result;
 }
 
-void AppendPreviewSvg(std::string& out, const FormPreview& preview, std::string_view formName,
-                      const std::function<std::string(std::string_view)>& utf8) {
+std::vector<std::string> AppendPreviewSvg(std::string& out, const FormPreview& preview, std::string_view formName,
+                                          const std::function<std::string(std::string_view)>& utf8) {
     SvgWriter svg(out, utf8);
+    PreviewPictures pictures;
     const double titleHeight = preview.titleBar ? kTitleHeight : 0;
     const double menuHeight = preview.menuBar.empty() ? 0 : kMenuHeight;
     const double clientTop = kBorder + titleHeight + menuHeight;
@@ -240,7 +301,10 @@ void AppendPreviewSvg(std::string& out, const FormPreview& preview, std::string_
     svg.Rect("pv-window", {0, 0, windowWidth, windowHeight});
     if (preview.titleBar) {
         svg.Rect("pv-titlebar", {kBorder, kBorder, preview.clientWidth, titleHeight - 2});
-        svg.Text("pv-titletext", {kBorder, kBorder, preview.clientWidth, titleHeight}, preview.caption, 6, 14);
+        const bool icon = preview.icon.format != model::PictureFormat::None;
+        if (icon) pictures.Draw(out, preview.icon, {kBorder + 3, kBorder + 2, 16, 16}, PictureFit::Stretch,
+                                PicturePlace::TopLeft, "Icon");
+        svg.Text("pv-titletext", {kBorder, kBorder, preview.clientWidth, titleHeight}, preview.caption, icon ? 24 : 6, 14);
     }
     if (!preview.menuBar.empty()) DrawMenuBar(svg, preview, kBorder + titleHeight, preview.clientWidth);
     // The client area clips what lies beyond it, as the form does.
@@ -248,10 +312,11 @@ void AppendPreviewSvg(std::string& out, const FormPreview& preview, std::string_
            Pixels(preview.clientWidth) + "\" height=\"" + Pixels(preview.clientHeight) + "\">";
     svg.Rect("pv-area", {0, 0, preview.clientWidth, preview.clientHeight},
              preview.backColor.empty() ? std::string() : " style=\"fill:" + preview.backColor + "\"");
-    for (const DrawnControl& control : preview.controls) DrawControl(svg, control);
+    for (const DrawnControl& control : preview.controls) DrawControl(svg, pictures, control);
     out += "</svg>";
     if (!preview.tray.empty()) DrawTray(svg, preview, trayTop);
     out += "</svg>\n";
+    return pictures.TakeNotes();
 }
 
 }  // namespace pellorin::site

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "site/skeleton/Href.h"
+#include "site/skeleton/UseList.h"
 
 namespace pellorin::site {
 
@@ -41,7 +42,8 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
-            for (std::size_t part = 0; part < extra.mostParts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
+            const std::size_t parts = MostPartsOf(extra, model->files.size(), model->symbols.size());
+            for (std::size_t part = 0; part < parts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
         }
         Project& project = projects_.emplace_back();
         project.model = model;
@@ -68,7 +70,8 @@ std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, cons
             if (model::IsProcedureLevel(model.symbols[id].kind)) continue;  // not in the index
             for (const Use& use : UsesOf(project, id)) {
                 const model::Reference& at = *use.reference;
-                const std::size_t line = Model(use.project).files[at.file].source.Line(at.line).size();
+                const std::size_t line =
+                    std::min(Model(use.project).files[at.file].source.Line(at.line).size(), std::max(kWholeLine, 2 * kExcerptEitherSide + at.length));
                 const std::size_t page = Map(use.project).File(at.file).parts.front().page.size();
                 useBytes[id].push_back(static_cast<std::uint32_t>(120 + 2 * page + line));
             }

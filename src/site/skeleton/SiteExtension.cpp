@@ -10,4 +10,8 @@ std::string ExtraPagePart(std::string_view file, std::size_t part) {
     return std::string(stem) + "-" + std::to_string(part + 1) + std::string(extension);
 }
 
+std::size_t MostPartsOf(const ExtraPage& page, std::size_t files, std::size_t symbols) {
+    return page.mostParts == kPartsAsNeeded ? files + symbols + 1 : page.mostParts;
+}
+
 }  // namespace pellorin::site

@@ -28,9 +28,16 @@ struct ExtraPage {
     std::string file;   // relative to the project's directory: "dead-code.html"
     std::string label;  // of its link in the header bar of every page: "Dead code"
     // The most pages it may run over, "dead-code.html", "dead-code-2.html" ...: each is named
-    // before any source file, so that none takes its name.
+    // before any source file, so that none takes its name. kPartsAsNeeded: as many as its rows
+    // need, each part within its budget to the last (see MostPartsOf).
     std::size_t mostParts = 1;
 };
+
+inline constexpr std::size_t kPartsAsNeeded = 0;
+
+// The pages named for `page` in a project: a list of a row a file or symbol at most never needs
+// more parts than it has rows.
+std::size_t MostPartsOf(const ExtraPage& page, std::size_t files, std::size_t symbols);
 
 // The name of part `part` (from 0) of an extension's page: "dead-code.html", "dead-code-2.html" ...
 std::string ExtraPagePart(std::string_view file, std::size_t part);

@@ -130,21 +130,29 @@ std::vector<CodePart> SiteMap::CutIntoParts(const SourceFile& file, const PageBu
     for (const model::Reference& reference : file.references) {
         linkBytes[reference.line] += 80 + 2 * titles_[reference.symbol].size();
     }
-    // Each part repeats the page's frame and the jump list of the file's procedures.
-    std::size_t frame = 3000;
+    // Parts are cut where a procedure starts, never inside one unless it alone outgrows two pages.
+    std::vector<bool> procedureStarts(lines + 2, false);
+    // The first part also holds the jump list of the file's procedures.
+    std::size_t jumpList = 0;
     for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
-        if (IsProcedure(model_.symbols[id].kind)) frame += 70 + 2 * model_.symbols[id].name.size();
+        const model::Symbol& symbol = model_.symbols[id];
+        if (!IsProcedure(symbol.kind)) continue;
+        jumpList += 70 + 2 * symbol.name.size();
+        if (symbol.line <= lines) procedureStarts[symbol.line] = true;
     }
+    constexpr std::size_t kFrame = 3000;  // of every part
     std::vector<CodePart> parts;
     std::uint32_t first = 1;
-    std::size_t bytes = frame;
+    std::size_t bytes = kFrame + jumpList;
     for (std::uint32_t line = 1; line <= lines; ++line) {
         const std::size_t more = EstimatedLineBytes(file, line) + linkBytes[line];
+        const bool full = bytes + more > budget.codePage && line - first >= budget.fewestCodeLines;
+        const bool boundary = procedureStarts[line] || bytes + more > 2 * budget.codePage;
         // The designer header stays on the first page, whole.
-        if (bytes + more > budget.codePage && bytes > frame && line > file.header.lineCount + 1) {
+        if (full && boundary && line > file.header.lineCount + 1) {
             parts.push_back({{}, first, line - 1, bytes});
             first = line;
-            bytes = frame;
+            bytes = kFrame;
         }
         bytes += more;
     }

@@ -14,6 +14,9 @@ namespace pellorin::site {
 // How big a page may grow before it is cut, in bytes of HTML as estimated before it is written.
 struct PageBudget {
     std::size_t codePage = 1'000'000;
+    // However small its lines, a part of a code page is worth its frame: it holds this many lines
+    // at least, unless the file ends first.
+    std::uint32_t fewestCodeLines = 400;
     std::size_t symbolPage = 1'000'000;
     std::size_t xrefEntries = 20'000;  // symbols or uses in each piece of xref.json made at once
     std::size_t listPage = 1'000'000;  // a page of a long list that other modules add (dead code, metrics)

@@ -1,11 +1,44 @@
 #include "site/skeleton/UseList.h"
 
+#include <algorithm>
+
 #include "model/TextDecoding.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/Site.h"
 
 namespace pellorin::site {
+
+namespace {
+
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+UseExcerpt ExcerptAround(std::string_view line, std::size_t useBegin, std::size_t useLength) {
+    useBegin = std::min(useBegin, line.size());
+    std::size_t begin = 0;
+    while (begin < line.size() && (line[begin] == ' ' || line[begin] == '\t')) ++begin;
+    std::size_t end = line.size();
+    UseExcerpt excerpt;
+    if (end - std::min(begin, end) <= kWholeLine) {
+        excerpt.text = line.substr(std::min(begin, end));
+        return excerpt;
+    }
+    if (useBegin > begin + kExcerptEitherSide) {
+        begin = useBegin - kExcerptEitherSide;
+        while (begin < useBegin && IsContinuationByte(line[begin])) ++begin;  // a whole character first
+        excerpt.cutBefore = true;
+    }
+    const std::size_t useEnd = std::min(line.size(), useBegin + useLength);
+    if (end > useEnd + kExcerptEitherSide) {
+        end = useEnd + kExcerptEitherSide;
+        while (end > useEnd && IsContinuationByte(line[end])) --end;
+        excerpt.cutAfter = true;
+    }
+    excerpt.text = line.substr(begin, end > begin ? end - begin : 0);
+    return excerpt;
+}
 
 const UseListWriter::Target& UseListWriter::TargetOf(const Use& use, const CodePart& part) {
     const model::Reference& at = *use.reference;
@@ -39,13 +72,14 @@ void UseListWriter::Item(std::string& out, const Use& use) {
     out += ':';
     AppendNumber(out, at.line);
     out += "</a> <code>";
-    std::string_view text = file.source.Line(at.line);
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    if (target.decoded && model::HasHighBytes(text)) {
-        AppendEscaped(out, model::DecodeToUtf8(text, file.encoding));
+    const UseExcerpt excerpt = ExcerptAround(file.source.Line(at.line), at.column - 1, at.length);
+    if (excerpt.cutBefore) out += "\u2026";
+    if (target.decoded && model::HasHighBytes(excerpt.text)) {
+        AppendEscaped(out, model::DecodeToUtf8(excerpt.text, file.encoding));
     } else {
-        AppendEscaped(out, text);
+        AppendEscaped(out, excerpt.text);
     }
+    if (excerpt.cutAfter) out += "\u2026";
     out += "</code></li>\n";
 }
 

@@ -12,6 +12,18 @@ namespace pellorin::site {
 
 class Site;
 
+// The part of a line that a use's entry shows: the line without its indentation, and of a line
+// longer than kWholeLine only so many bytes either side of the use, so that a line of many uses
+// is not repeated whole for each.
+struct UseExcerpt {
+    std::string_view text;
+    bool cutBefore = false;
+    bool cutAfter = false;
+};
+UseExcerpt ExcerptAround(std::string_view line, std::size_t useBegin, std::size_t useLength);
+inline constexpr std::size_t kWholeLine = 300;
+inline constexpr std::size_t kExcerptEitherSide = 120;
+
 // Writes uses as list items that read like search results: "Forms/frmMain.frm:12" linking to
 // the line, then the line's text. One writer serves one page.
 class UseListWriter {

@@ -11,21 +11,25 @@ const FIXTURES = 'tests/browser/fixtures/forms';
 const vb6 = siteSession(`${FIXTURES}/vb6/Forms.vbp`);
 const vb3 = siteSession(`${FIXTURES}/vb3/CHART.MAK`);
 
-// Every control's box in pixels from the top left of the form's client area.
-async function drawnBoxes(session, page) {
+async function withPage(session, page, body) {
   const { page: tab, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, page)));
   try {
-    return await tab.$$eval('svg.preview .pv-client [data-control]', (shapes) => {
+    return await body(tab);
+  } finally {
+    assert.deepEqual(errors, []);
+    await tab.close();
+  }
+}
+
+// Every control's box in pixels from the top left of the form's client area.
+function drawnBoxes(session, page) {
+  return withPage(session, page, (tab) => tab.$$eval('svg.preview .pv-client [data-control]', (shapes) => {
       const client = shapes[0].closest('.pv-client').getBoundingClientRect();
       return Object.fromEntries(shapes.map((shape) => {
         const box = shape.getBoundingClientRect();
         return [shape.dataset.control, [box.x - client.x, box.y - client.y, box.width, box.height].map(Math.round)];
       }));
-    });
-  } finally {
-    assert.deepEqual(errors, []);
-    await tab.close();
-  }
+    }));
 }
 
 // [x, y, width, height] from each header: twips / 15 unless a container's ScaleMode is User.
@@ -34,6 +38,10 @@ const PLACES = [
     fraAddress: [10, 60, 200, 100], txtStreet: [20, 80, 180, 21], txtTown: [20, 110, 180, 21],
     picLogo: [230, 60, 120, 100], lblLogo: [252, 102, 60, 20], cmdOK: [180, 200, 80, 25],
     cmdCancel: [270, 200, 80, 25], txtName: [90, 20, 260, 21], lblName: [10, 22, 70, 17],
+  }],
+  [vb6, 'frmPictures.frm.design.html', {
+    imgSunset: [8, 8, 120, 64], imgStretched: [140, 8, 120, 64], lstColours: [140, 160, 70, 60],
+    cmdNext: [330, 224, 60, 48], lblAbout: [8, 80, 320, 70],
   }],
   [vb3, 'CHART.FRM.design.html', {
     cmdDraw: [240, 200, 100, 30], picPlot: [20, 20, 160, 120], lblPeak: [100, 80, 64, 24],
@@ -51,3 +59,22 @@ for (const [session, page, expected] of PLACES) {
     }
   });
 }
+
+test('the pictures, texts and lists of the binary companion are drawn', async () => {
+  await withPage(vb6, 'frmPictures.frm.design.html', async (tab) => {
+    const pictures = await tab.$$eval('svg.preview image', (images) => Promise.all(images.map((image) => {
+      const loaded = new Image();
+      loaded.src = image.getAttribute('href');
+      return loaded.decode().then(() => [loaded.naturalWidth, loaded.naturalHeight], () => 'broken');
+    })));
+    // The form's icon, a graphical button's picture, a stretched image and one at its own size.
+    assert.deepEqual(pictures, [[16, 16], [16, 16], [120, 64], [120, 64]]);
+    const text = await tab.textContent('svg.preview');
+    assert.doesNotMatch(text, /\.frx/i);
+    assert.match(text, /This preview reads its texts/);
+    assert.match(text, /café sign/);
+    assert.match(text, /RedGreenBlueCyan/);
+    assert.match(await tab.textContent('ul.preview-notes'), /picBroken\.Picture: frmPictures\.frx at 9000 runs past the end/);
+    assert.equal(await tab.textContent('#ctl-lstColours .tag'), 'colours');
+  });
+});

@@ -1,6 +1,8 @@
 // The drawn preview of a form: where each control goes, in pixels, from its designer header.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <vector>
 
 #include "model/DesignerHeader.h"
@@ -190,6 +192,50 @@ TEST(PreviewSvg, OneLinkedShapePerControlAndOneIconPerTrayControl) {
     EXPECT_NE(svg.find("&lt;OK&gt;"), std::string::npos) << "captions are escaped";
     EXPECT_NE(svg.find("A &amp; B"), std::string::npos);
 }
+
+// Every size a header can hold gives a drawing of finite numbers, however big, small or odd it is.
+class HostileNumbers : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HostileNumbers, GiveFiniteDrawings) {
+    const std::string value = GetParam();
+    std::vector<std::string> header = {"VERSION 5.00", "Begin VB.Form frmOdd", "   ClientWidth = " + value,
+                                       "   ClientHeight = " + value, "   ScaleMode = " + value};
+    for (const char* container : {"Frame fraUser", "PictureBox picUser"}) {
+        header.insert(header.end(), {std::string("   Begin VB.") + container, "      ScaleMode = 0",
+                                     "      ScaleWidth = " + value, "      ScaleHeight = " + value,
+                                     "      ScaleLeft = " + value, "      Left = " + value, "      Top = " + value,
+                                     "      Width = " + value, "      Height = " + value});
+    }
+    header.insert(header.end(), {"   Begin VB.PictureBox picSized", "      ScaleMode = 0", "      ScaleWidth = " + value,
+                                 "      ScaleHeight = " + value, "      Width = 3000", "      Height = 3000",
+                                 "      Begin VB.CommandButton cmdSized", "         Left = 100", "         Top = 100",
+                                 "         Width = 100", "         Height = 100", "      End", "   End"});
+    header.insert(header.end(), {"      Begin VB.CommandButton cmdIn", "         Left = " + value, "         Top = 1",
+                                 "         Width = " + value, "         Height = " + value, "         Alignment = " + value,
+                                 "      End", "      Begin VB.Line linIn", "         X1 = " + value, "         X2 = -" + value,
+                                 "         Y1 = " + value, "         Y2 = 0", "      End", "   End", "   End", "End"});
+    const FormPreview preview = MeasureForm(HeaderOf(header), true);
+    std::string svg;
+    AppendPreviewSvg(svg, preview, "frmOdd", [](std::string_view bytes) { return std::string(bytes); });
+    EXPECT_EQ(svg.find("inf"), std::string::npos) << svg;
+    EXPECT_EQ(svg.find("nan"), std::string::npos) << svg;
+    for (const DrawnControl& control : preview.controls) {
+        for (const double number : {control.box.x, control.box.y, control.box.width, control.box.height}) {
+            EXPECT_TRUE(std::isfinite(number) && std::abs(number) <= 1e7) << control.name << " " << number;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HostileNumbers,
+                         ::testing::Values("1e308", "-1e308", "1e999", "-1e999", "nan", "inf", "-inf",
+                                           "999999999999999999999999999999", "1e-320", "0", "-0"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             std::string name;
+                             for (const char* c = info.param; *c != '\0'; ++c) {
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : (*c == '-' ? 'M' : 'p');
+                             }
+                             return name + "_" + std::to_string(info.index);
+                         });
 
 TEST(PreviewColours, ExplicitColoursOnlyNotSystemColours) {
     EXPECT_EQ(HtmlColour("&H00800000&"), "#000080");

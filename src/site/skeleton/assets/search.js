@@ -9,15 +9,28 @@
   const entries = [];
   let loading = null;
 
+  // A page of the index is a path relative to it that stays in the site: no scheme
+  // (javascript:, data:), no host (//host), no absolute path, no control character or blank,
+  // which a browser would drop before it read the scheme. Anything else is not followed.
+  function sitePage(path, base) {
+    if (typeof path !== 'string' || /^[a-z][a-z0-9+.-]*:|^[/\\]|[\u0000-\u0020\u007f]/i.test(path)) return null;
+    const url = new URL(path, base);
+    const from = new URL(base);
+    return url.protocol === from.protocol && url.host === from.host ? url.href : null;
+  }
+
   window.PellorinSearch = {
     // Called by each search-index.js; its links are relative to the script itself.
     add(script, index) {
       const base = script && script.src ? script.src : document.baseURI;
-      const page = (n) => new URL(index.pages[n], base).href;
+      const pages = index.pages.map((path) => sitePage(path, base));
+      const page = (n) => pages[n];
       for (const [name, kind, path, at] of index.files) {
+        if (!page(at)) continue;
         entries.push({ name, kind: index.kinds[kind], where: path, url: page(at), key: name.toLowerCase(), also: path.toLowerCase() });
       }
       for (const [name, kind, file, at, fragment] of index.symbols) {
+        if (!page(at)) continue;
         entries.push({
           name, kind: index.kinds[kind], where: index.files[file][2],
           url: page(at) + (fragment ? `#${fragment}` : ''), key: name.toLowerCase(), also: '',

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <string>
 
@@ -13,17 +14,29 @@ class WindowThreadDisplay : public Display {
 public:
     WindowThreadDisplay(QObject& owner, Display& window) : owner_(owner), window_(window) {}
 
-    void SetText(Control control, std::string_view text) override;
-    void SetProgress(int value) override;
-    void SetVisible(Control control, bool visible) override;
-    void SetFocus(Control control) override;
-    void SetBusy(bool busy) override;
+    void SetText(Control control, std::string_view text) override {
+        Post([this, control, text = std::string(text)] { window_.SetText(control, text); });
+    }
+    void SetProgress(int value) override {
+        Post([this, value] { window_.SetProgress(value); });
+    }
+    void SetVisible(Control control, bool visible) override {
+        Post([this, control, visible] { window_.SetVisible(control, visible); });
+    }
+    void SetFocus(Control control) override {
+        Post([this, control] { window_.SetFocus(control); });
+    }
+    void SetBusy(bool busy) override {
+        Post([this, busy] { window_.SetBusy(busy); });
+    }
     Button MessageBox(std::string_view text, std::string_view title, int style) override;
     void ProcessEvents() override {}
 
 private:
     template <class Call>
-    void Post(Call&& call);
+    void Post(Call&& call) {
+        QMetaObject::invokeMethod(&owner_, std::forward<Call>(call), Qt::QueuedConnection);
+    }
 
     QObject& owner_;
     Display& window_;

@@ -49,9 +49,12 @@ install(FILES ${PELLORIN_DATA}/pellorin.bash-completion RENAME pellorin
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions COMPONENT cli)
 install(FILES README.md ${PELLORIN_DATA}/copyright ${PELLORIN_STAGED}/changelog.gz
         DESTINATION ${PELLORIN_DOCDIR} COMPONENT cli)
-# The pictures the README shows, where its links find them.
-install(FILES docs/main-window.png docs/site-index.png docs/site-code.png docs/site-form.png
-        DESTINATION ${PELLORIN_DOCDIR}/docs COMPONENT cli)
+# The pictures the README shows, where its links find them; a picture added to it configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+file(STRINGS README.md readme_pictures REGEX "\\]\\(docs/[^)]+\\)")
+string(REGEX MATCHALL "docs/[^)]+" readme_pictures "${readme_pictures}")
+list(REMOVE_DUPLICATES readme_pictures)
+install(FILES ${readme_pictures} DESTINATION ${PELLORIN_DOCDIR}/docs COMPONENT cli)
 
 if(TARGET pellorin-gui)
   add_dependencies(pellorin_installed_files pellorin-gui)

@@ -2,10 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/Arguments.h"
 #include "cli/InputChecks.h"
+#include "cli/InterruptNotice.h"
+#include "cli/StopSignals.h"
 #include "cli/SiteCommand.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
@@ -121,6 +124,14 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     if (std::string refused = PrepareOutputDirectory(fs, directory, made); !refused.empty()) {
         Say(err, "pellorin: " + refused);
         return kRefused;
+    }
+    // The pages are written in place; a site takes the directory's place only when complete, so
+    // that a stop leaves what was there.
+    std::optional<StopSignals> stopsTheSite;
+    if (arguments->site) {
+        stopsTheSite.emplace();
+    } else {
+        SayOnInterrupt("the pages in " + directory);
     }
     if (made && !arguments->quiet) Say(err, "created output directory " + directory);
     TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});

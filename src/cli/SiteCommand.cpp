@@ -6,6 +6,7 @@
 #include "cli/TerminalDisplay.h"
 #include "model/CodePage.h"
 #include "model/TextDecoding.h"
+#include "site/SiteSummary.h"
 #include "site/SiteWriter.h"
 
 namespace pellorin {
@@ -15,19 +16,6 @@ namespace {
 void Say(std::FILE* stream, const std::string& text) {
     std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
-}
-
-std::string Summary(const site::SiteOutcome& outcome, const std::string& directory) {
-    std::string text = outcome.replaced
-                           ? "Site written: " + std::to_string(outcome.pages) + " files, " +
-                                 std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html"
-                           : "The site was not written: " + directory + " is as it was";
-    const auto& failures = outcome.log.Failures();
-    if (!failures.empty()) {
-        text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
-        for (const StepFailure& failure : failures) text += "\r" + failure.where + ": " + failure.reason;
-    }
-    return text;
 }
 
 }  // namespace
@@ -53,7 +41,6 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
     request.workers = arguments.jobs;
     request.keepModelUntilExit = keepModel;
     request.force = arguments.force;
-    const StopSignals signals;
     request.stopRequested = [] { return StopSignals::Received() != 0; };
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);
     if (!outcome.started) {
@@ -61,11 +48,11 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
         return kRefused;
     }
     if (outcome.stopped) {
-        const int signal = StopSignals::Received();
-        Say(err, std::string("pellorin: stopped by ") + SignalName(signal) + ": " + directory + " is as it was");
-        return 128 + signal;
+        std::fputs("\n", err);  // below the progress line
+        Say(err, "pellorin: interrupted: the new site was not written, and " + directory + " is as it was");
+        return EndByTheSignal();
     }
-    display.MessageBox(Summary(outcome, directory), "Completed", kInformation);
+    display.MessageBox(site::SiteSummary(outcome, directory), "Completed", kInformation);
     if (outcome.Clean()) return kClean;
     display.ShowHeldBack();
     return kStepsFailed;

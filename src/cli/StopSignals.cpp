@@ -34,6 +34,11 @@ StopSignals::~StopSignals() {
 
 int StopSignals::Received() { return received.load(); }
 
-const char* SignalName(int signal) { return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal"; }
+int EndByTheSignal() {
+    const int signal = received.load();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return 128 + signal;
+}
 
 }  // namespace pellorin

@@ -12,11 +12,12 @@ public:
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    // The signal received, or 0. Safe from any thread.
+    // The signal received while one lived, or 0. Safe from any thread.
     static int Received();
 };
 
-// "SIGINT", "SIGTERM".
-const char* SignalName(int signal);
+// Once the run has stopped: ends the process by the signal received, as the signal itself would
+// have (the shell then sees 130 for SIGINT and 143 for SIGTERM); 128 + the signal should it not end.
+int EndByTheSignal();
 
 }  // namespace pellorin

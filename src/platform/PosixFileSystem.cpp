@@ -167,6 +167,11 @@ bool PosixFileSystem::IsEmptyDirectory(const std::string& path) {
     return std::filesystem::is_empty(Native(path), error) && !error && IsDirectoryPath(Native(path));
 }
 
+bool PosixFileSystem::CanWriteInto(const std::string& directory) {
+    const std::string native = Native(directory);
+    return IsDirectoryPath(native) && access(native.c_str(), W_OK | X_OK) == 0;
+}
+
 std::unique_ptr<OutputGuard> PosixFileSystem::GuardOutput(const std::string& directory) {
     const std::string native = Native(directory);
     output_ = std::make_unique<OutputTree>(native);

@@ -117,6 +117,7 @@ private:
 
     template <class Model>
     void Publish(std::unique_ptr<Model> model) {
+        if (Stopped()) return;  // each step of the model stands on the one before: it is read whole
         progress_.Begin(RunProgress::Mapping, "Mapping the site");
         auto site = std::make_unique<Site>(*model, request_.budget, ExtraPages(), ForEach());
         Write(*site);
@@ -141,11 +142,7 @@ private:
         return [this](std::size_t count, const std::function<void(std::size_t)>& body) {
             progress_.StartPass();
             team_.RunInOrder(
-                count, count,
-                [&](std::size_t n, int) {
-                    if (!Stopped()) body(n);
-                },
-                [&](std::size_t n) { progress_.PassStep(n + 1, count); });
+                count, count, [&](std::size_t n, int) { body(n); }, [&](std::size_t n) { progress_.PassStep(n + 1, count); });
         };
     }
 

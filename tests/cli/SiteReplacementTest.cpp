@@ -62,8 +62,8 @@ protected:
     PosixFileSystem disk;
 };
 
-// The program is run as a child and stopped while it writes: it says so, ends with 128 + the
-// signal, and the site it would have replaced is there byte for byte.
+// The program is run as a child and stopped while it writes: it ends by the signal, and the site
+// it would have replaced is there byte for byte, with nothing beside it.
 TEST_F(SiteReplacement, AStopLeavesThePreviousSiteAsItWas) {
     const std::string project = testing::WriteSyntheticProject(dir.Path() + "/big");
     const std::string out = dir.Path() + "/out";
@@ -88,8 +88,7 @@ TEST_F(SiteReplacement, AStopLeavesThePreviousSiteAsItWas) {
         kill(child, signal);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
-        EXPECT_EQ(WEXITSTATUS(status), 128 + signal);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
         EXPECT_EQ(Tree(out), previous);
         EXPECT_EQ(Beside(out), beside);
     }

@@ -30,7 +30,7 @@ class Site;
 // every block).
 class TextIndex {
 public:
-    static constexpr std::size_t kBlockBytes = 16 << 10;
+    static constexpr std::size_t kBlockBytes = 32 << 10;
     static constexpr std::size_t kShardBytes = 24 << 10;
 
     TextIndex(const Site& site, std::size_t project, const model::ForEachIndex& forEach);

@@ -10,7 +10,7 @@
   const LAST = '0123456789abcdefghijklmnopqrstuv';
   const NOT_ASCII = 0x7f;
   const TRIGRAMS_READ = 3;
-  const BLOCKS_AT_ONCE = 8;
+  const BLOCKS_AT_ONCE = 4;
   const SHOWN_AROUND = 60;  // characters of a long line shown before its first match
 
   const scripts = new Map();  // URL -> { promise, resolve, value }

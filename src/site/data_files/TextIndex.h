@@ -14,7 +14,7 @@ class Site;
 
 // The full-text index of one project, for a search that runs in the page from file:// as well as
 // from a server: scripts, each loaded only when a search needs it, each handing its value to
-// PellorinText.take(document.currentScript, value).
+// PellorinData.take(document.currentScript, value).
 //   text-index.js  {"files": [[path, [[page, lastLine] ...]] ...], "blocks": B, "shards": [...]}:
 //                  every file with the pages of its parts, relative to the script;
 //   text/b<n>.js   block n: runs of lines, [[file, firstLine, line ...] ...], each line as

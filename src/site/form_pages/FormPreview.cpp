@@ -242,6 +242,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         control.oval = control.look == ControlLook::Shape && (shape == 2 || shape == 3);
         control.hidden = NumberOr(object, "Visible", -1) == 0;
         control.disabled = NumberOr(object, "Enabled", -1) == 0;
+        control.checked = NumberOr(object, "Value", 0) != 0;
         control.flat = NumberOr(object, "Appearance", 1) == 0;
         const double border = NumberOr(object, "BorderStyle", -1);
         control.borderless = border == 0;

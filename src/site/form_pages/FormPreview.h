@@ -80,6 +80,7 @@ struct DrawnControl {
     bool oval = false;         // a Shape drawn as an oval or circle
     bool hidden = false;       // Visible = False: drawn, but not there when the program runs
     bool disabled = false;     // Enabled = False: its caption greyed
+    bool checked = false;      // a check box's or option button's Value
     bool flat = false;         // Appearance = 0
     bool borderless = false;   // BorderStyle = 0 where a border is the default
     bool bordered = false;     // BorderStyle = 1 where none is the default (a label)

@@ -172,9 +172,13 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         const double top = (std::min(box.height, 40.0) - mark) / 2;
         if (control.look == ControlLook::CheckBox) {
             svg.Rect("pv-mark", {1, top, mark, mark});
+            if (control.checked) {
+                svg.out_ += "<path class=\"pv-tick\" d=\"M4 " + Pixels(top + 6.5) + "l2.5 3l5 -6\"/>";
+            }
         } else {
-            svg.out_ += "<circle class=\"pv-mark\" cx=\"" + Pixels(1 + mark / 2) + "\" cy=\"" + Pixels(top + mark / 2) +
-                        "\" r=\"" + Pixels(mark / 2) + "\"/>";
+            const std::string centre = " cx=\"" + Pixels(1 + mark / 2) + "\" cy=\"" + Pixels(top + mark / 2) + "\"";
+            svg.out_ += "<circle class=\"pv-mark\"" + centre + " r=\"" + Pixels(mark / 2) + "\"/>";
+            if (control.checked) svg.out_ += "<circle class=\"pv-dot\"" + centre + " r=\"2.5\"/>";
         }
         svg.Text("pv-caption", inner, control.caption, mark + 5, middle);
         break;

@@ -52,8 +52,13 @@ std::mutex graphvizTurn;
 // Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
 constexpr std::size_t kMostEdges = 500;
 
+// Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
+// business; its errors still reach standard error.
 GVC_t* Context() {
-    static GVC_t* context = gvContextPlugins(builtins, 1);
+    static GVC_t* context = [] {
+        agseterr(AGERR);
+        return gvContextPlugins(builtins, 1);
+    }();
     return context;
 }
 

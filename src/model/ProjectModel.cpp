@@ -171,17 +171,24 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     return CutToCharacters(DecodeToUtf8(text, file.encoding), kDefinitionCharacters);
 }
 
+SymbolId ProjectModel::SubMain() const {
+    for (SymbolId id : tables.Globals("main")) {
+        if (symbols[id].kind == SymbolKind::Sub) return id;
+    }
+    return kNoSymbol;
+}
+
 SymbolId ProjectModel::StartupSymbol() const {
     const std::string startup = project.Startup();
-    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) {
-        for (SymbolId id : tables.Globals("main")) {
-            if (symbols[id].kind == SymbolKind::Sub) return id;
-        }
-        return kNoSymbol;
-    }
+    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) return SubMain();
     if (!startup.empty()) {
         const auto named = tables.Files(NameKey(startup));
         return named.size() == 1 ? named.front() : kNoSymbol;
+    }
+    // A VB3 project file has no setting for it: what starts is listed first, a module for Sub Main.
+    if (project.format == ProjectFormat::Vb3 && !files.empty() && files.front().entry.kind == EntryKind::Module) {
+        const SymbolId main = SubMain();
+        if (main != kNoSymbol) return main;
     }
     for (const SourceFile& file : files) {
         if (file.entry.kind == EntryKind::Form) return file.symbol;
@@ -249,7 +256,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
     model.symbols.resize(symbols);
     options.forEach(model.files.size(), [&](std::size_t n) { Renumber(model, model.files[n], definitions[n]); });
-    model.tables.Build(model.files, model.symbols);
+    model.tables.Build(model.files, model.symbols, options.forEach);
     for (std::size_t n = 0; n < model.files.size(); ++n) {
         BindImplementations(model.files[n], definitions[n].implementsKeys, model.files, model.tables, model.symbols);
     }

@@ -42,9 +42,11 @@ struct ProjectModel {
     std::string DefinitionText(SymbolId symbol) const;
     static constexpr std::size_t kDefinitionCharacters = 200;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
-    // Startup= names a form; without the setting (VB3, and VB4 projects that start with their first
-    // form) the first form listed. kNoSymbol when none, as for Startup="(None)".
+    // Startup= names a form; without the setting the first form listed (VB4 projects that start
+    // with their first form), except in a VB3 project whose first file is a module and that has a
+    // Sub Main: that starts. kNoSymbol when none, as for Startup="(None)".
     SymbolId StartupSymbol() const;
+    SymbolId SubMain() const;  // a module's Sub Main, kNoSymbol when none
 };
 
 struct ModelOptions {

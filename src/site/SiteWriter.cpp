@@ -134,7 +134,7 @@ private:
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
-        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
         MakeDirectories(files);
         progress_.Begin(RunProgress::Writing, "Writing the site");
         std::vector<Job> jobs;

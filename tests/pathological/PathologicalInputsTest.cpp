@@ -75,6 +75,7 @@ TEST_P(PathologicalInput, StaysWithinTheBoundAndGrowsInProportion) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PathologicalInput,
                          ::testing::Values(Row{Pathology::LongDeclarationLine, 3000}, Row{Pathology::LongLineOfUses, 7000},
                                            Row{Pathology::BigModule, 400}, Row{Pathology::ManyHandlers, 2000},
+                                           Row{Pathology::ManyProcedures, 4000}, Row{Pathology::DeepBegin, 6000},
                                            Row{Pathology::DeepIf, 5000}, Row{Pathology::LongAndOddNames, 40}),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return testing::PathologyName(info.param.pathology) + "_" + std::to_string(info.param.size);

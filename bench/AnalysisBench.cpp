@@ -1,6 +1,7 @@
 // The analysis of the site against the model it reads, on generated projects: the default shape
 // (60 forms, 10 modules of 2,000 lines) and one five times as big. The analysis may add at most
-// half of the model's time; compare BM_Analyse and BM_DrawGraphs with BM_BuildModel.
+// half of the model's time; compare BM_Analyse and BM_DrawGraphs with BM_BuildModel. BM_TextIndex
+// makes every file of the site's full-text index, on one thread, to set against BM_SitePages/1.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -12,6 +13,8 @@
 #include "analysis/ProjectAnalysis.h"
 #include "model/ProjectModel.h"
 #include "platform/PosixFileSystem.h"
+#include "site/data_files/TextIndex.h"
+#include "site/skeleton/Site.h"
 
 namespace pellorin {
 namespace {
@@ -70,9 +73,26 @@ void BM_DrawGraphs(benchmark::State& state) {
     Count(state, project);
 }
 
+void BM_TextIndex(benchmark::State& state) {
+    const Generated& project = ProjectOf(state.range(0));
+    const site::Site site(project.model, site::PageBudget{});
+    std::string bytes;
+    for (auto _ : state) {
+        const site::TextIndex index(site, 0, model::ForEachInOrder);
+        bytes.clear();
+        index.AppendManifest(bytes);
+        for (std::size_t n = 0; n < index.BlockCount(); ++n) index.AppendBlock(bytes, n);
+        for (std::size_t n = 0; n < index.ShardCount(); ++n) index.AppendShard(bytes, n);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    Count(state, project);
+    state.counters["index bytes"] = static_cast<double>(bytes.size());
+}
+
 BENCHMARK(BM_BuildModel)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Analyse)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawGraphs)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TextIndex)->Arg(1)->Arg(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace pellorin

@@ -21,6 +21,17 @@ std::optional<FormUse> FormUseOf(model::UseKind use) {
     return std::nullopt;
 }
 
+// The form a use stands for: the form itself, or a form that a variable holding one is declared
+// as (`Dim frm As New frmOrder: frm.Show`).
+model::SymbolId FormOf(const model::ProjectModel& model, model::SymbolId id) {
+    const model::Symbol& symbol = model.symbols[id];
+    if (symbol.kind == model::SymbolKind::Form) return id;
+    const bool holder = symbol.kind == model::SymbolKind::Variable || symbol.kind == model::SymbolKind::Local ||
+                        symbol.kind == model::SymbolKind::Parameter || symbol.kind == model::SymbolKind::Field;
+    if (!holder || symbol.array || symbol.typeSymbol == model::kNoSymbol) return model::kNoSymbol;
+    return model.symbols[symbol.typeSymbol].kind == model::SymbolKind::Form ? symbol.typeSymbol : model::kNoSymbol;
+}
+
 }  // namespace
 
 const char* FormUseName(FormUse use) {
@@ -39,11 +50,13 @@ FormGraph FormGraphOf(const model::ProjectModel& model) {
     graph.startup = model.StartupSymbol();
     for (const model::SourceFile& file : model.files) {
         for (const model::Reference& reference : file.references) {
-            if (model.symbols[reference.symbol].kind != model::SymbolKind::Form) continue;
+            const model::SymbolId form = FormOf(model, reference.symbol);
+            if (form == model::kNoSymbol) continue;
             const std::optional<FormUse> use = FormUseOf(reference.use);
-            if (!use) continue;
+            // A variable's other uses are uses of the variable, not of the form.
+            if (!use || (form != reference.symbol && *use == FormUse::Use)) continue;
             const model::SymbolId from = reference.enclosing != model::kNoSymbol ? reference.enclosing : file.symbol;
-            graph.edges.push_back({from, reference.symbol, *use, UseSite::Of(reference)});
+            graph.edges.push_back({from, form, *use, UseSite::Of(reference)});
         }
     }
     return graph;

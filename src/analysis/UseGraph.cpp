@@ -109,6 +109,7 @@ private:
         auto next = file.references.begin();
         std::string key;
         for (std::uint32_t line = file.header.lineCount + 1; line <= source.LineCount(); ++line) {
+            if (file.compiled.IsInactive(line)) continue;
             const auto tokens = source.TokensOf(line);
             for (std::size_t n = 1; n < tokens.size(); ++n) {
                 const model::Token& token = tokens[n];

@@ -1,6 +1,8 @@
 #include "cli/Arguments.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 namespace pellorin {
@@ -16,6 +18,18 @@ bool IsCharsetName(const std::string& name) {
         if (!letter && c != '-' && c != '_' && c != '.' && c != ':' && c != '+') return false;
     }
     return true;
+}
+
+// "300000", "64K", "256M", "2G": a number of bytes, with a binary multiple.
+std::optional<std::int64_t> ParseSize(const std::string& text) {
+    char* end = nullptr;
+    const long long number = std::strtoll(text.c_str(), &end, 10);
+    if (text.empty() || end == text.c_str() || number < 1) return std::nullopt;
+    const std::string unit(end);
+    const std::size_t found = unit.size() == 1 ? std::string("KMGkmg").find(unit[0]) : std::string::npos;
+    const int shift = unit.empty() ? 0 : found == std::string::npos ? -1 : 10 * static_cast<int>(found % 3 + 1);
+    if (shift < 0 || number > (std::numeric_limits<std::int64_t>::max() >> shift)) return std::nullopt;
+    return static_cast<std::int64_t>(number) << shift;
 }
 
 // An option that takes a value stores it, or says what it takes.
@@ -46,6 +60,18 @@ std::string StoreJobs(Arguments& arguments, const std::string& value) {
     return {};
 }
 
+std::string StoreRoot(Arguments& arguments, const std::string& value) {
+    arguments.sourceRoot = value;
+    return value.empty() ? "--root takes the folder the project's files must lie below" : "";
+}
+
+std::string StoreMostFileBytes(Arguments& arguments, const std::string& value) {
+    const std::optional<std::int64_t> size = ParseSize(value);
+    if (!size) return "--max-file-size takes a number of bytes, or of K, M or G bytes: 300000, 64K, 256M, 2G";
+    arguments.mostFileBytes = *size;
+    return {};
+}
+
 constexpr OptionForm kOptions[] = {
     {"--help", &Arguments::help, nullptr},
     {"-h", &Arguments::help, nullptr},
@@ -56,6 +82,8 @@ constexpr OptionForm kOptions[] = {
     {"--charset", nullptr, StoreCharset},
     {"--codepage", nullptr, StoreCodePage},
     {"--jobs", nullptr, StoreJobs},
+    {"--root", nullptr, StoreRoot},
+    {"--max-file-size", nullptr, StoreMostFileBytes},
 };
 
 const OptionForm* FormNamed(std::string_view name) {
@@ -111,6 +139,10 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
     }
     if (!arguments.codePage.empty() && !arguments.site) {
         problem = "--codepage goes with --site: the default pages keep the bytes as they are";
+        return std::nullopt;
+    }
+    if (!arguments.site && (!arguments.sourceRoot.empty() || arguments.mostFileBytes != 0)) {
+        problem = "--root and --max-file-size go with --site";
         return std::nullopt;
     }
     if (paths.size() != 2) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct Arguments {
     bool quiet = false;
     bool site = false;     // --site: the project site instead of the default pages
     std::string codePage;  // --codepage NAME, with --site
+    std::string sourceRoot;         // --root DIR, with --site
+    std::int64_t mostFileBytes = 0;  // --max-file-size N, with --site; 0: the default
     int jobs = 0;  // 0: one worker a core
     bool relativeLinks = false;
     std::string charset;  // "auto": the project's own, as detected

@@ -21,11 +21,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n";
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
+    "                       [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--jobs N] [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
+    "                       [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
@@ -52,6 +54,11 @@ constexpr const char* kHelp =
     "  --codepage NAME   with --site: decode files that are not UTF-8 from this code page (any\n"
     "                    name iconv knows: windows-1252, shift_jis, gbk ...); by default it is\n"
     "                    detected from the project's files, else windows-1252\n"
+    "  --root DIR        with --site: the folder every file the project names must lie below,\n"
+    "                    its links followed (default: the nearest folder above the project file\n"
+    "                    that holds .git, .hg, .svn or .bzr, else the project file's own)\n"
+    "  --max-file-size SIZE  with --site: a file larger than SIZE bytes (K, M, G: binary\n"
+    "                    multiples) is reported and not read (default: 256M)\n"
     "  -h, --help        this help\n"
     "  --version         the version\n"
     "\n"

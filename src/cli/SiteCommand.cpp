@@ -33,6 +33,9 @@ std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const
     if (!arguments.codePage.empty() && !model::CanDecodeFrom(model::CodePageNamed(arguments.codePage).name)) {
         return "unknown code page " + arguments.codePage;
     }
+    if (!arguments.sourceRoot.empty() && !fs.IsDirectory(arguments.sourceRoot)) {
+        return "pellorin: --root " + arguments.sourceRoot + ": not a folder";
+    }
     return CheckSiteProject(fs, project);
 }
 
@@ -42,6 +45,8 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
     request.project = project;
     request.outDir = directory;
     request.codePage = arguments.codePage;
+    request.sourceRoot = arguments.sourceRoot;
+    if (arguments.mostFileBytes > 0) request.mostFileBytes = arguments.mostFileBytes;
     request.workers = arguments.jobs;
     request.keepModelUntilExit = keepModel;
     const site::SiteOutcome outcome = site::WriteSite(fs, display, request);

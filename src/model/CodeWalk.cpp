@@ -2,10 +2,11 @@
 
 namespace pellorin::model {
 
-void WalkCode(const LexedSource& source, std::uint32_t headerLines,
+void WalkCode(const LexedSource& source, std::uint32_t headerLines, const CompiledLines& compiled,
               const std::function<void(const Statement&, const StatementShape&, Block)>& visit) {
     Block block = Block::Module;
     ForEachStatement(source, headerLines, [&](const Statement& statement) {
+        if (compiled.IsInactive(statement.FirstLine())) return;
         const StatementShape shape = ShapeOf(statement, block);
         visit(statement, shape, block);
         switch (shape.kind) {

@@ -11,11 +11,14 @@ namespace pellorin::model {
 
 namespace {
 
-EntryRead Read(FileSystem& fs, const std::string& path) {
+EntryRead Read(FileSystem& fs, const std::string& listed, const std::string& path, const ReadRules& rules) {
     EntryRead read;
     read.diskPath = path;
+    read.realPath = fs.RealPath(path);
+    read.failure = rules.Refusal(listed, read.realPath);
+    if (!read.failure.empty()) return read;
     try {
-        SourceText text = ReadSourceText(fs, path);
+        SourceText text = ReadSourceText(fs, path, rules.mostFileBytes);
         if (text.HasByte('\0')) {
             read.failure = "saved in binary format, not as text";
         } else {
@@ -50,7 +53,8 @@ bool HoldsControlCharacter(std::string_view path) {
 void MarkRepeats(std::vector<EntryRead>& reads) {
     std::unordered_set<std::string> seen;
     for (EntryRead& read : reads) {
-        if (!read.text || seen.insert(LowerAscii(read.diskPath)).second) continue;
+        // Two names for one file; two files whose names differ in letter case alone are two.
+        if (!read.text || seen.insert(read.realPath).second) continue;
         read.text.reset();
         read.failure = "listed twice";
     }
@@ -58,26 +62,37 @@ void MarkRepeats(std::vector<EntryRead>& reads) {
 
 }  // namespace
 
+std::string ReadRules::Refusal(const std::string& listed, const std::string& real) const {
+    if (sourceRoot.empty()) return {};
+    const bool beneath = sourceRoot == "/" || real == sourceRoot ||
+                         (real.size() > sourceRoot.size() && real.compare(0, sourceRoot.size(), sourceRoot) == 0 &&
+                          real[sourceRoot.size()] == '/');
+    if (beneath) return {};
+    return listed + " is outside the source root " + rootShown + " (use --root to widen it)";
+}
+
 std::vector<EntryRead> ReadEntries(FileSystem& fs, const std::string& projectDirectory,
-                                   const std::vector<ProjectEntry>& entries, const ForEachIndex& forEach) {
+                                   const std::vector<ProjectEntry>& entries, const ReadRules& rules,
+                                   const ForEachIndex& forEach) {
     std::vector<EntryRead> reads(entries.size());
     forEach(entries.size(), [&](std::size_t n) {
         if (HoldsControlCharacter(entries[n].path)) {
             reads[n].failure = "refused: the path holds a control character";
             return;
         }
-        reads[n] = Read(fs, AbsolutePath(entries[n].path, projectDirectory));
+        reads[n] = Read(fs, entries[n].path, AbsolutePath(entries[n].path, projectDirectory), rules);
     });
     MarkRepeats(reads);
     return reads;
 }
 
 void RetryDecodedNames(FileSystem& fs, const std::string& projectDirectory, const std::vector<ProjectEntry>& entries,
-                       const std::string& codePage, std::vector<EntryRead>& reads) {
+                       const std::string& codePage, const ReadRules& rules, std::vector<EntryRead>& reads) {
     bool retried = false;
     for (std::size_t n = 0; n < entries.size(); ++n) {
         if (!reads[n].notFound || !HasHighBytes(entries[n].path)) continue;
-        EntryRead again = Read(fs, AbsolutePath(DecodeToUtf8(entries[n].path, codePage), projectDirectory));
+        const std::string decoded = DecodeToUtf8(entries[n].path, codePage);
+        EntryRead again = Read(fs, entries[n].path, AbsolutePath(decoded, projectDirectory), rules);
         if (again.text) {
             reads[n] = std::move(again);
             retried = true;

@@ -28,7 +28,7 @@ public:
     FileDefinitions Collect() {
         FileSymbol();
         Controls();
-        WalkCode(file_.source, file_.header.lineCount,
+        WalkCode(file_.source, file_.header.lineCount, file_.compiled,
                  [&](const model::Statement& s, const StatementShape& shape, Block) { Read(s, shape); });
         CloseProcedure(static_cast<std::uint32_t>(file_.source.LineCount()));
         Strings();
@@ -244,6 +244,7 @@ private:
 
     void Strings() {
         for (std::uint32_t line = file_.header.lineCount + 1; line <= file_.source.LineCount(); ++line) {
+            if (file_.compiled.IsInactive(line)) continue;
             for (const Token& token : file_.source.TokensOf(line)) {
                 if (token.kind != TokenKind::String) continue;
                 file_.strings.push_back({line, token.begin + 1, Unquoted(file_.source.TextOf(line, token))});

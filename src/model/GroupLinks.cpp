@@ -80,7 +80,7 @@ public:
             linked_.clear();
             for (const Reference& reference : file.references) linked_.insert(Place(reference.line, reference.column));
             file_ = &file;
-            WalkCode(file.source, file.header.lineCount,
+            WalkCode(file.source, file.header.lineCount, file.compiled,
                      [&](const Statement& s, const StatementShape& shape, Block) { Link(s, shape); });
         }
     }

@@ -2,6 +2,7 @@
 
 #include "model/GroupLinks.h"
 #include "model/Names.h"
+#include "model/SourceRoot.h"
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
 
@@ -15,14 +16,21 @@ GroupModel BuildGroupModel(FileSystem& fs, const std::string& groupPath, const M
     GroupModel model;
     model.groupPath = groupPath;
     try {
-        model.group = ParseGroupFile(ReadSourceText(fs, groupPath));
+        model.group = ParseGroupFile(ReadSourceText(fs, groupPath, options.reading.mostFileBytes));
     } catch (const RunTimeError& error) {
         model.problems.push_back({groupPath, ErrorText(error.Code())});
         return model;
     }
     const std::string directory(ParentOf(AbsolutePath(groupPath, fs.CurrentDirectory())));
     for (const std::string& member : model.group.projects) {
-        ProjectModel project = BuildProjectModel(fs, AbsolutePath(member, directory), options);
+        const std::string memberPath = AbsolutePath(member, directory);
+        if (std::string refused = options.reading.Refusal(member, fs.RealPath(memberPath)); !refused.empty()) {
+            model.problems.push_back({member, std::move(refused)});
+            continue;
+        }
+        ModelOptions memberOptions = options;
+        memberOptions.reading = RulesFrom(fs, options.reading, memberPath);
+        ProjectModel project = BuildProjectModel(fs, memberPath, memberOptions);
         if (!project.projectFileRead) {
             model.problems.push_back({member, project.problems.front().reason});
             continue;

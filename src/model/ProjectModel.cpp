@@ -64,13 +64,14 @@ void NameFile(SourceFile& file, ProjectFormat format) {
 
 // Decoding, lexing, the designer header with its binary companions and the definitions of one file.
 FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
-                         ProjectFormat format) {
+                         ProjectFormat format, const CompileConstants& constants) {
     file.header = ReadDesignerHeader(text);
     file.companions = ReadCompanions(fs, file.diskPath, file.header);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
     file.source = LexedSource(std::move(text), grouping, file.header.lineCount);
+    file.compiled = CompileLines(file.source, file.header.lineCount, constants);
     NameFile(file, format);
     return CollectDefinitions(file);
 }
@@ -168,17 +169,24 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     return CutToCharacters(DecodeToUtf8(text, file.encoding), kDefinitionCharacters);
 }
 
+SymbolId ProjectModel::SubMain() const {
+    for (SymbolId id : tables.Globals("main")) {
+        if (symbols[id].kind == SymbolKind::Sub) return id;
+    }
+    return kNoSymbol;
+}
+
 SymbolId ProjectModel::StartupSymbol() const {
     const std::string startup = project.Startup();
-    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) {
-        for (SymbolId id : tables.Globals("main")) {
-            if (symbols[id].kind == SymbolKind::Sub) return id;
-        }
-        return kNoSymbol;
-    }
+    if (EqualsIgnoringAsciiCase(startup, "Sub Main")) return SubMain();
     if (!startup.empty()) {
         const auto named = tables.Files(NameKey(startup));
         return named.size() == 1 ? named.front() : kNoSymbol;
+    }
+    // A VB3 project file has no setting for it: what starts is listed first, a module for Sub Main.
+    if (project.format == ProjectFormat::Vb3 && !files.empty() && files.front().entry.kind == EntryKind::Module) {
+        const SymbolId main = SubMain();
+        if (main != kNoSymbol) return main;
     }
     for (const SourceFile& file : files) {
         if (file.entry.kind == EntryKind::Form) return file.symbol;
@@ -202,7 +210,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     model.projectPath = projectPath;
     SourceText projectText;
     try {
-        projectText = ReadSourceText(fs, projectPath);
+        projectText = ReadSourceText(fs, projectPath, options.reading.mostFileBytes);
     } catch (const RunTimeError& error) {
         model.problems.push_back({projectPath, ErrorText(error.Code())});
         return model;
@@ -212,9 +220,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     const std::string directory(ParentOf(AbsolutePath(projectPath, fs.CurrentDirectory())));
     const std::vector<ProjectEntry>& entries = model.project.entries;
 
-    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.forEach);
+    model.sourceRoot = options.reading.rootShown;
+    std::vector<EntryRead> reads = ReadEntries(fs, directory, entries, options.reading, options.forEach);
     ChooseCodePage(model, options, projectText, reads);
-    RetryDecodedNames(fs, directory, entries, model.codePage, reads);
+    RetryDecodedNames(fs, directory, entries, model.codePage, options.reading, reads);
 
     std::vector<EntryRead*> fileReads;  // of each file, by FileId
     for (std::size_t n = 0; n < entries.size(); ++n) {
@@ -230,9 +239,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
 
     std::vector<FileDefinitions> definitions(model.files.size());
+    const CompileConstants constants = ProjectConstants(model.project);
     options.forEach(model.files.size(), [&](std::size_t n) {
         definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
-                                  model.project.format);
+                                  model.project.format, constants);
     });
     reads.clear();
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "model/EntryFiles.h"
 #include "model/ForEachIndex.h"
 #include "model/ProjectFile.h"
 #include "model/ProjectTables.h"
@@ -30,6 +31,7 @@ struct ProjectModel {
     std::vector<Symbol> symbols;    // a SymbolId is an index; each file's symbols are together
     ProjectTables tables;
     std::vector<Problem> problems;
+    std::string sourceRoot;  // the folder its files must lie below, relative to its own; empty: none
 
     // The project's Name=, else the project file's name without its extension.
     std::string Name() const;
@@ -40,13 +42,16 @@ struct ProjectModel {
     std::string DefinitionText(SymbolId symbol) const;
     static constexpr std::size_t kDefinitionCharacters = 200;
     // The startup object: Startup="Sub Main" is the one Public Sub Main of a module, another
-    // Startup= names a form; without the setting (VB3, and VB4 projects that start with their first
-    // form) the first form listed. kNoSymbol when none, as for Startup="(None)".
+    // Startup= names a form; without the setting the first form listed (VB4 projects that start
+    // with their first form), except in a VB3 project whose first file is a module and that has a
+    // Sub Main: that starts. kNoSymbol when none, as for Startup="(None)".
     SymbolId StartupSymbol() const;
+    SymbolId SubMain() const;  // a module's Sub Main, kNoSymbol when none
 };
 
 struct ModelOptions {
     std::string codePage;  // empty: detect it from the project's files
+    ReadRules reading;
     ForEachIndex forEach = ForEachInOrder;
 };
 

@@ -35,7 +35,7 @@ public:
     FileResolver(SourceFile& file, const ResolutionScope& scope) : file_(file), scope_(scope) {}
 
     void Run() {
-        WalkCode(file_.source, file_.header.lineCount,
+        WalkCode(file_.source, file_.header.lineCount, file_.compiled,
                  [&](const Statement& s, const StatementShape& shape, Block) { Resolve(s, shape); });
     }
 

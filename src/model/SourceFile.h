@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/Companion.h"
+#include "model/ConditionalCompilation.h"
 #include "model/DesignerHeader.h"
 #include "model/LexedSource.h"
 #include "model/ProjectFile.h"
@@ -45,6 +46,7 @@ struct SourceFile {
     std::string encoding;  // the code page it is decoded from
     LexedSource source;
     DesignerHeader header;
+    CompiledLines compiled;  // the lines #If leaves out, which are read as text only
     std::vector<CompanionFile> companions;  // the binary files its header's properties point into
     std::string vbName;     // VB_Name, else the designer's name, else the project key, else the file name
     bool nameable = true;   // whether code can name it (a VB3 module has no name)

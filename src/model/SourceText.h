@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,11 @@ private:
     std::vector<std::size_t> ends_;
 };
 
-// Every line of the file at `path`. Failures are RunTimeErrors of the file system.
-SourceText ReadSourceText(FileSystem& fs, const std::string& path);
+inline constexpr std::int64_t kDefaultMostFileBytes = std::int64_t{256} << 20;
+
+// Every line of the file at `path`. Failures are RunTimeErrors of the file system; a file over
+// `mostBytes` is refused (FileTooLarge) before a byte of it is read, and one whose memory cannot
+// be had fails as OutOfMemory.
+SourceText ReadSourceText(FileSystem& fs, const std::string& path, std::int64_t mostBytes = kDefaultMostFileBytes);
 
 }  // namespace pellorin::model

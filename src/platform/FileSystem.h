@@ -60,6 +60,9 @@ public:
     // The whole file as it is on the disk, found and checked as OpenRead finds and checks it.
     virtual std::string ReadBytes(const std::string& path) = 0;
     virtual std::unique_ptr<TextWriter> OpenWrite(const std::string& path) = 0;
+    // Where `path` leads, found as OpenRead finds a file (letter case aside) and with every
+    // symbolic link followed; the absolute path as given when nothing is there.
+    virtual std::string RealPath(const std::string& path) = 0;
     virtual bool Exists(const std::string& path) = 0;  // a file, not a directory
     virtual bool IsDirectory(const std::string& path) = 0;
     virtual void Delete(const std::string& path) = 0;

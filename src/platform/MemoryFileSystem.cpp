@@ -216,6 +216,16 @@ std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path)
     return std::make_unique<MemoryWriter>(*this, key);
 }
 
+std::string MemoryFileSystem::RealPath(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const std::string key = Key(path);
+    try {
+        return Find(key)->first;
+    } catch (const RunTimeError&) {
+        return key;
+    }
+}
+
 bool MemoryFileSystem::Exists(const std::string& path) {
     std::lock_guard lock(mutex_);
     return files_.count(Key(path)) > 0;

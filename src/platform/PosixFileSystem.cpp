@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
@@ -104,6 +105,12 @@ std::unique_ptr<TextWriter> PosixFileSystem::OpenWrite(const std::string& path) 
     const std::string native = Native(path);
     OutputTree::Place place = PlaceOf(native);
     return std::make_unique<PosixTextWriter>(std::move(place.directory), std::move(place.leaf), native);
+}
+
+std::string PosixFileSystem::RealPath(const std::string& path) {
+    const std::string native = listings_.Resolve(Native(path));
+    char real[PATH_MAX];
+    return realpath(native.c_str(), real) != nullptr ? std::string(real) : native;
 }
 
 bool PosixFileSystem::Exists(const std::string& path) {

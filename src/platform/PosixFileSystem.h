@@ -20,6 +20,7 @@ public:
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override;
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
+    std::string RealPath(const std::string& path) override;
     bool Exists(const std::string& path) override;
     bool IsDirectory(const std::string& path) override;
     void Delete(const std::string& path) override;

@@ -19,6 +19,7 @@ const char* ErrorText(ErrorCode code) {
     case ErrorCode::LinkBelowOutput: return "refused: a symbolic link below the output directory is not followed";
     case ErrorCode::OutsideOutput: return "refused: outside the output directory";
     case ErrorCode::DirectoryBusy: return "another conversion is writing into this directory";
+    case ErrorCode::FileTooLarge: return "refused: larger than the largest file read (--max-file-size)";
     case ErrorCode::BinaryFormat:
         return "saved in Visual Basic's binary format: open it in Visual Basic, save it as text and convert again";
     }

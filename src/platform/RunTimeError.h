@@ -25,6 +25,7 @@ enum class ErrorCode {
     OutsideOutput = 1003,
     DirectoryBusy = 1004,
     BinaryFormat = 1005,
+    FileTooLarge = 1006,
 };
 
 const char* ErrorText(ErrorCode code);

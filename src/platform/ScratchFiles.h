@@ -29,6 +29,7 @@ public:
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
     std::string ReadBytes(const std::string& path) override { return disk_.ReadBytes(path); }
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
+    std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
     bool Exists(const std::string& path) override { return disk_.Exists(path); }
     bool IsDirectory(const std::string& path) override { return disk_.IsDirectory(path); }
     void Delete(const std::string& path) override { disk_.Delete(path); }

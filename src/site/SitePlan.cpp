@@ -5,6 +5,7 @@
 
 #include "site/code_pages/SourcePage.h"
 #include "site/data_files/SearchIndex.h"
+#include "site/data_files/TextIndex.h"
 #include "site/data_files/XrefJson.h"
 #include "site/form_pages/FormPage.h"
 #include "site/index_pages/IndexPage.h"
@@ -26,13 +27,25 @@ std::vector<Maker> XrefPieces(const Site& site, const SiteExtensions& extensions
     return pieces;
 }
 
+void AddTextIndex(std::vector<SiteFile>& files, const Site& site, std::size_t p, const model::ForEachIndex& forEach) {
+    const auto index = std::make_shared<const TextIndex>(site, p, forEach);
+    files.push_back({index->ManifestPath(), {[index](std::string& out) { index->AppendManifest(out); }}});
+    for (std::size_t n = 0; n < index->ShardCount(); ++n) {
+        files.push_back({index->ShardPath(n), {[index, n](std::string& out) { index->AppendShard(out, n); }}});
+    }
+    for (std::size_t n = 0; n < index->BlockCount(); ++n) {
+        files.push_back({index->BlockPath(n), {[index, n](std::string& out) { index->AppendBlock(out, n); }}});
+    }
+}
+
 std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                                     const PageBudget& budget) {
+                                     const PageBudget& budget, const model::ForEachIndex& forEach) {
     const SiteMap& map = site.Map(p);
     const model::ProjectModel& model = site.Model(p);
     // The longest to make come first, so that the pages go on being made meanwhile.
     std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
                                 {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
+    AddTextIndex(files, site, p, forEach);
     for (const auto& extension : extensions) {
         const std::vector<std::string> data = extension->DataFiles();
         for (std::size_t n = 0; n < data.size(); ++n) {
@@ -90,10 +103,11 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
 
 }  // namespace
 
-std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget) {
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget,
+                                  const model::ForEachIndex& forEach) {
     std::vector<SiteFile> files;
     for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget);
+        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget, forEach);
         files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     }
     if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});

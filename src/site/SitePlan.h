@@ -20,9 +20,10 @@ struct SiteFile {
     std::vector<Maker> pieces;
 };
 
-// Every file of the site: the pages of each project, the search index, xref.json, a group's
+// Every file of the site: the pages of each project, the search indexes, xref.json, a group's
 // index and the shared style sheet and scripts. The makers read `site` and `extensions`, which
-// must outlive them.
-std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget);
+// must outlive them. What is worked out before the files are made runs through `forEach`.
+std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget,
+                                  const model::ForEachIndex& forEach);
 
 }  // namespace pellorin::site

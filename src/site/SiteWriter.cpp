@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/GroupModel.h"
+#include "model/SourceRoot.h"
 #include "platform/CpuCount.h"
 #include "platform/KeptUntilExit.h"
 #include "platform/RunTimeError.h"
@@ -70,6 +71,7 @@ public:
         progress_.Begin(RunProgress::Reading, "Reading the project");
         model::ModelOptions options;
         options.codePage = request_.codePage;
+        options.reading = model::SourceRootRules(fs_, request_.project, request_.sourceRoot, request_.mostFileBytes);
         options.forEach = ForEach();
         if (model::IsGroupPath(request_.project)) {
             auto group = std::make_unique<model::GroupModel>(model::BuildGroupModel(fs_, request_.project, options));
@@ -133,7 +135,7 @@ private:
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
-        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget);
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
         MakeDirectories(files);
         progress_.Begin(RunProgress::Writing, "Writing the site");
         std::vector<Job> jobs;

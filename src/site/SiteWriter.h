@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
+#include "model/SourceText.h"
 #include "platform/Display.h"
 #include "platform/FileSystem.h"
 #include "platform/StepLog.h"
@@ -15,6 +17,8 @@ struct SiteRequest {
     std::string project;   // a .VBP, .MAK or .VBG file
     std::string outDir;    // an existing directory
     std::string codePage;  // what files that are not UTF-8 are decoded from; empty: detect it
+    std::string sourceRoot;  // the folder the project may read below; empty: found from the project
+    std::int64_t mostFileBytes = model::kDefaultMostFileBytes;
     int workers = 1;       // files read and pages written side by side; below 1, one a core
     // For a process that ends with the run: the model is left to the system's freeing at exit
     // instead of being taken apart allocation by allocation.

@@ -56,6 +56,20 @@ TEST_F(CallGraphTest, CalleesAndCallersWithTheirUses) {
     EXPECT_TRUE(graph.Callees(model::kNoSymbol).empty());
 }
 
+TEST(CallGraph, FollowsMethodCallsThroughTypedVariablesAndLeavesReturnValuesOut) {
+    const model::ProjectModel model = testing::ModelOf(
+        {}, {testing::Class("clsLayer", {"Public Function Width() As Long",  // 2
+                                         "    Width = 1",                    // 3
+                                         "    Width = Width + 1",            // 4
+                                         "End Function"}),
+             testing::Module("Saving", {"Sub SaveLayer(ByVal srcLayer As clsLayer)",  // 2
+                                        "    Debug.Print srcLayer.Width",            // 3
+                                        "End Sub"})});
+    const CallGraph graph = CallGraph::Build(model);
+    EXPECT_EQ(EdgeTexts(model, graph.Callers(model::testing::SymbolNamed(model, "clsLayer", "Width"))),
+              (std::vector<std::string>{"Saving.SaveLayer -> clsLayer.Width @3"}));
+}
+
 TEST_F(CallGraphTest, AnEdgeKnowsTheFileOfItsUses) {
     const auto callers = graph.Callers(Named("Orders", "Log"));
     ASSERT_EQ(callers.size(), 2u);

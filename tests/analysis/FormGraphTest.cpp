@@ -52,6 +52,10 @@ INSTANTIATE_TEST_SUITE_P(
                       {"frmMain.cmdGo_Click use frmEdit @frmMain:8", "frmMain.cmdGo_Click use frmEdit @frmMain:8"}},
         FormGraphCase{"ItselfToo", "    frmMain.Show", {"frmMain.cmdGo_Click show frmMain @frmMain:8"}},
         FormGraphCase{"TypeIsNoEdge", "    Dim f As frmEdit", {}},
+        FormGraphCase{"ShowThroughAVariable", "    Dim f As New frmEdit: f.Show",
+                      {"frmMain.cmdGo_Click new frmEdit @frmMain:8", "frmMain.cmdGo_Click show frmEdit @frmMain:8"}},
+        FormGraphCase{"LoadThroughAVariable", "    Dim f As frmEdit: Load f", {"frmMain.cmdGo_Click load frmEdit @frmMain:8"}},
+        FormGraphCase{"OtherUseOfAVariableIsNoEdge", "    Dim f As frmEdit: Set f = Nothing", {}},
         FormGraphCase{"UnloadMeIsNoEdge", "    Unload Me", {}}),
     [](const ::testing::TestParamInfo<FormGraphCase>& info) { return info.param.name; });
 

@@ -161,5 +161,110 @@ TEST_F(SiteCommand, FilesWithTheLongestNamesGetPages) {
     EXPECT_EQ(pages, 3u);
 }
 
+// The project may read below its source root: its repository's top folder, else its own folder,
+// else what --root names. Each case lists one module; the others of the fixture are read as ever.
+struct RootCase {
+    const char* name;
+    const char* entry;             // the module's entry in the project file
+    std::vector<std::string> extra;  // more arguments
+    bool repository;               // the project lies in a repository whose top is dir/
+    const char* refusal;           // the start of the failure, or "" when the module is read
+};
+
+class SourceRoot : public SiteCommand, public ::testing::WithParamInterface<RootCase> {};
+
+TEST_P(SourceRoot, DecidesWhatTheProjectMayRead) {
+    const RootCase& c = GetParam();
+    WriteBytes(dir.Path() + "/Common/Shared.bas", "Attribute VB_Name = \"Shared\"\r\nPublic Sub Share()\r\nEnd Sub\r\n");
+    WriteBytes(dir.Path() + "/secret.txt", "the password\r\n");
+    fs::create_symlink(dir.Path() + "/secret.txt", dir.Path() + "/vb/linked.bas");
+    if (c.repository) fs::create_directories(dir.Path() + "/.git");
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", std::string("Module=Util; util.bas\r\nModule=M; ") + c.entry + "\r\n");
+    std::vector<std::string> arguments{"--site"};
+    arguments.insert(arguments.end(), c.extra.begin(), c.extra.end());
+    arguments.insert(arguments.end(), {"vb/Shop.vbp", "out"});
+    const auto result = Run(arguments);
+    const std::string index = ReadBytes(dir.Path() + "/out/index.html");
+    if (*c.refusal == '\0') {
+        EXPECT_EQ(result.status, kClean) << result.out;
+    } else {
+        EXPECT_EQ(result.status, kStepsFailed);
+        EXPECT_NE(result.out.find(std::string(c.entry) + ": " + c.refusal), std::string::npos) << result.out;
+        EXPECT_EQ(index.find(dir.Path()), std::string::npos) << "the site names a path of the machine";
+    }
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+    bool published = false;
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path() + "/out")) {
+        published = published || (entry.is_regular_file() && ReadBytes(entry.path()).find("the password") != std::string::npos);
+    }
+    EXPECT_FALSE(published);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Site, SourceRoot,
+    ::testing::Values(
+        RootCase{"ClimbingToTheSystem", "..\\..\\..\\..\\..\\..\\..\\etc\\passwd", {}, true,
+                 "..\\..\\..\\..\\..\\..\\..\\etc\\passwd is outside the source root .. (use --root to widen it)"},
+        RootCase{"ALinkOutOfTheRoot", "linked.bas", {}, false,
+                 "linked.bas is outside the source root . (use --root to widen it)"},
+        RootCase{"ASharedModuleOfTheRepository", "..\\Common\\Shared.bas", {}, true, ""},
+        RootCase{"ASharedModuleWithoutARepository", "..\\Common\\Shared.bas", {}, false,
+                 "..\\Common\\Shared.bas is outside the source root . (use --root to widen it)"},
+        RootCase{"ASharedModuleUnderTheRootGiven", "..\\Common\\Shared.bas", {"--root", "."}, false, ""},
+        RootCase{"TheRootGivenStillStopsALink", "linked.bas", {"--root", "vb"}, true,
+                 "linked.bas is outside the source root . (use --root to widen it)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SiteCommand, AGroupMemberOutsideTheSourceRootIsNotRead) {
+    WriteBytes(dir.Path() + "/vb/All.vbg", "VBGROUP 5.0\r\nStartupProject=Shop.vbp\r\nProject=..\\Lib\\Lib.vbp\r\n");
+    WriteBytes(dir.Path() + "/Lib/Lib.vbp", "Type=OleDll\r\nName=\"Lib\"\r\n");
+    const auto result = Run({"--site", "vb/All.vbg", "out"});
+    EXPECT_EQ(result.status, kStepsFailed);
+    EXPECT_NE(result.out.find("..\\Lib\\Lib.vbp: ..\\Lib\\Lib.vbp is outside the source root . (use --root to widen it)"),
+              std::string::npos)
+        << result.out;
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/Shop/util.bas.html"));
+    EXPECT_FALSE(fs::exists(dir.Path() + "/out/Lib"));
+}
+
+TEST_F(SiteCommand, TheIndexNamesTheSourceRootFromTheProjectsFolder) {
+    fs::create_directories(dir.Path() + "/.git");
+    EXPECT_EQ(Run({"--site", "vb/Shop.vbp", "out"}).status, kClean);
+    EXPECT_NE(ReadBytes(dir.Path() + "/out/index.html").find("<dt>Source root</dt><dd>..</dd>"), std::string::npos);
+    fs::remove(dir.Path() + "/.git");
+    EXPECT_EQ(Run({"--site", "vb/Shop.vbp", "out2"}).status, kClean);
+    EXPECT_NE(ReadBytes(dir.Path() + "/out2/index.html").find("<dt>Source root</dt><dd>the project's folder</dd>"),
+              std::string::npos);
+}
+
+// A sparse file is as big as it says at no cost to the disk: its size is read before its bytes.
+TEST_F(SiteCommand, AFileOverTheLargestSizeIsRefusedBeforeItIsRead) {
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", "Module=Util; util.bas\r\nModule=Huge; huge.bas\r\nModule=Big; big.bas\r\n");
+    WriteBytes(dir.Path() + "/vb/huge.bas", "");
+    fs::resize_file(dir.Path() + "/vb/huge.bas", std::uintmax_t{64} << 30);
+    WriteBytes(dir.Path() + "/vb/big.bas", std::string(3000, '\'') + "\r\n");
+    const auto result = Run({"--site", "--max-file-size", "2K", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kStepsFailed);
+    for (const char* file : {"huge.bas", "big.bas"}) {
+        EXPECT_NE(result.out.find(std::string(file) + ": refused: larger than the largest file read (--max-file-size)"),
+                  std::string::npos)
+            << result.out;
+    }
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+    EXPECT_EQ(Run({"--site", "--max-file-size", "2X", "vb/Shop.vbp", "out"}).status, kRefused);
+}
+
+// Names that differ in letter case alone are two files on this disk, and both are published;
+// two names for one file are one.
+TEST_F(SiteCommand, FilesWhoseNamesDifferInLetterCaseAloneBothGetPages) {
+    WriteBytes(dir.Path() + "/vb/Shop.vbp", "Module=Lower; a.bas\r\nModule=Upper; A.bas\r\nModule=Again; a.BAS\r\n");
+    WriteBytes(dir.Path() + "/vb/a.bas", "Attribute VB_Name = \"Lower\"\r\n");
+    WriteBytes(dir.Path() + "/vb/A.bas", "Attribute VB_Name = \"Upper\"\r\n");
+    const auto result = Run({"--site", "vb/Shop.vbp", "out"});
+    EXPECT_NE(result.out.find("a.BAS: listed twice"), std::string::npos) << result.out;
+    EXPECT_NE(ReadBytes(dir.Path() + "/out/a.bas.html").find("Lower"), std::string::npos);
+    EXPECT_NE(ReadBytes(dir.Path() + "/out/A.bas-2.html").find("Upper"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace pellorin

@@ -29,7 +29,9 @@ complete_case() {
 }
 
 complete_case 'every option first'        '--charset,--help,--jobs,--quiet,--relative-links,--site,--version' --
-complete_case 'options of the site'       '--codepage,--jobs,--quiet'                          --site --
+complete_case 'options of the site'       '--codepage,--jobs,--max-file-size,--quiet,--root'    --site --
+complete_case 'a folder for --root'       'My Forms,html'                                      --site --root ''
+complete_case 'a size for --max-file-size' ''                                                  --site --max-file-size ''
 complete_case 'options of the pages'      '--charset,--jobs,--quiet'                           --relative-links --
 complete_case 'an option is offered once' '--charset,--relative-links,--site'                  --quiet --jobs 2 --
 complete_case 'nothing after --help'      ''                                                   --help ''

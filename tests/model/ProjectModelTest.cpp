@@ -171,6 +171,37 @@ TEST(ProjectModel, WithoutAStartupSettingTheFirstFormStarts) {
     EXPECT_EQ(BuildProjectModel(fs, "/p/None.vbp").StartupSymbol(), kNoSymbol);
 }
 
+struct Vb3StartCase {
+    const char* name;
+    std::vector<std::string> files;  // as the .MAK lists them
+    std::string starts;              // the name of the startup symbol
+};
+
+class Vb3Startup : public ::testing::TestWithParam<Vb3StartCase> {};
+
+// VB3 keeps no start-up setting: it lists what starts first, a module when Sub Main does.
+TEST_P(Vb3Startup, IsWhatTheProjectListsFirst) {
+    MemoryFileSystem fs;
+    std::string mak;
+    for (const std::string& file : GetParam().files) mak += file + "\r\n";
+    fs.AddFile("/p/P.MAK", mak + FileOf({"ProjWinSize=1,2,3,4", "IconForm=\"frmB\""}));
+    fs.AddFile("/p/MAIN.BAS", FileOf({"Sub Main ()", "    frmB.Show", "End Sub"}));
+    fs.AddFile("/p/GLOBALS.BAS", FileOf({"Global gCount As Integer"}));
+    fs.AddFile("/p/A.FRM", FileOf({"VERSION 2.00", "Begin Form frmA ", "End"}));
+    fs.AddFile("/p/B.FRM", FileOf({"VERSION 2.00", "Begin Form frmB ", "End"}));
+    const ProjectModel model = BuildProjectModel(fs, "/p/P.MAK");
+    ASSERT_NE(model.StartupSymbol(), kNoSymbol);
+    EXPECT_EQ(model.symbols[model.StartupSymbol()].name, GetParam().starts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Projects, Vb3Startup,
+    ::testing::Values(Vb3StartCase{"SubMainListedFirst", {"MAIN.BAS", "A.FRM", "B.FRM"}, "Main"},
+                      Vb3StartCase{"SubMainAfterAModuleListedFirst", {"GLOBALS.BAS", "A.FRM", "MAIN.BAS"}, "Main"},
+                      Vb3StartCase{"AModuleFirstButNoSubMain", {"GLOBALS.BAS", "B.FRM", "A.FRM"}, "frmB"},
+                      Vb3StartCase{"AFormFirstThoughASubMainIsThere", {"A.FRM", "MAIN.BAS", "B.FRM"}, "frmA"}),
+    [](const ::testing::TestParamInfo<Vb3StartCase>& info) { return std::string(info.param.name); });
+
 TEST(ProjectModel, PropertyProceduresShareOneSymbol) {
     MemoryFileSystem fs;
     fs.AddFile("/p/P.vbp", FileOf({"Class=C; c.cls"}));

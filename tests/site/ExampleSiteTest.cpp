@@ -55,8 +55,8 @@ TEST_P(ExampleSite, IsWrittenWholeAndClean) {
     const WrittenSite& site = SiteOf(GetParam());
     EXPECT_TRUE(site.outcome.started);
     EXPECT_TRUE(site.outcome.Clean()) << (site.outcome.log.Failures().empty() ? "" : site.outcome.log.Failures()[0].reason);
-    for (const char* shared : {"index.html", "symbols.html", "style.css", "search.js", "sort.js", "search-index.js",
-                               "xref.json"}) {
+    for (const char* shared : {"index.html", "symbols.html", "style.css", "search.js", "sort.js", "uses.js",
+                               "search-index.js", "xref.json"}) {
         EXPECT_EQ(site.files.count(shared), 1u) << shared;
     }
     EXPECT_EQ(site.outcome.pages, site.files.size());

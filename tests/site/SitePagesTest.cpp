@@ -39,6 +39,8 @@ protected:
         fs.AddFile("/home/someone/work/Common/Util.bas",
                    Lines({"Attribute VB_Name = \"Util\"", "Option Explicit", "", "", "", "", "", "", "", "", "",
                           "Public Function Total(a As Long) As Long", "    Total = a + 1", "End Function"}));
+        // A repository, whose root covers the module the project shares through "..\".
+        fs.AddDirectory("/home/someone/work/.git");
         fs.AddDirectory(kOut);
     }
 
@@ -132,6 +134,59 @@ TEST_F(SitePages, ADefinitionLeadsToTheListOfItsUsesInOneClick) {
               std::string::npos)
         << list;
     EXPECT_NE(list.find("<li><a href=\"Common/Util.bas.html#L13\">../Common/Util.bas:13</a>"), std::string::npos) << list;
+}
+
+TEST_F(SitePages, ALocalLinksToItsDeclarationAndXrefGivesTypesAndScopes) {
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    bool local = false;
+    for (const testing::ScannedLink& link : testing::ScanPage(files.at("Forms/Main.frm.html")).links) {
+        if (link.text != "n" || link.line != "L19") continue;
+        local = true;
+        EXPECT_EQ(link.href, "#loc-cmdOK_Click-n");
+        EXPECT_EQ(link.title, "Dim n As Long \u2014 Main.frm:18");
+    }
+    EXPECT_TRUE(local);
+    const nlohmann::json xref = nlohmann::json::parse(files.at("xref.json"));
+    std::map<std::string, nlohmann::json> byName;
+    for (const nlohmann::json& symbol : xref["symbols"]) byName[symbol["name"].get<std::string>()] = symbol;
+    EXPECT_EQ(byName["n"]["kind"], "local");
+    EXPECT_EQ(byName["n"]["type"], "Long");
+    EXPECT_EQ(byName["n"]["scope"], byName["cmdOK_Click"]["id"]);
+    EXPECT_EQ(byName["a"]["kind"], "parameter");
+    EXPECT_EQ(byName["a"]["scope"], byName["Total"]["id"]);
+    EXPECT_EQ(byName["Total"]["type"], "Long");
+    EXPECT_FALSE(byName["Total"].contains("scope"));
+    EXPECT_EQ(byName["cmdOK"]["type"], "VB.CommandButton");
+    EXPECT_EQ(files.at("symbols.html").find(">n</a>"), std::string::npos) << "a procedure's own names stay on its page";
+}
+
+TEST_F(SitePages, PropertyHeadersTypedMembersAndLeftOutBranchesOnACodePage) {
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Class=clsCart; Cart.cls", "Module=Main; Main.bas"}));
+    fs.AddFile(kProject + "/Cart.cls", Lines({"Attribute VB_Name = \"clsCart\"", "Private mSize As Long",
+                                               "Public Property Get Size() As Long", "    Size = mSize", "End Property",
+                                               "Public Property Let Size(ByVal n As Long)", "    mSize = n",
+                                               "End Property"}));
+    fs.AddFile(kProject + "/Main.bas", Lines({"Attribute VB_Name = \"Main\"", "Sub Main()", "    Dim c As New clsCart",
+                                               "    c.Size = 2", "#If False Then", "    c.Size = 3", "#End If",
+                                               "End Sub"}));
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    std::vector<std::string> sizeLinks;
+    for (const testing::ScannedLink& link : testing::ScanPage(files.at("Cart.cls.html")).links) {
+        if (link.text == "Size" && !link.line.empty()) sizeLinks.push_back(link.line + " " + link.href);
+    }
+    ASSERT_EQ(sizeLinks.size(), 3u) << "Get, its return value and Let";
+    EXPECT_EQ(sizeLinks[0].substr(0, 3), "L3 ");
+    EXPECT_EQ(sizeLinks[2].substr(0, 3), "L6 ");
+    EXPECT_EQ(sizeLinks[0].substr(3), sizeLinks[2].substr(3)) << "both headers lead to the property's uses";
+    const std::string& main = files.at("Main.bas.html");
+    EXPECT_NE(main.find("<a href=\"Cart.cls.html#sym-Size\""), std::string::npos) << "a member through a typed local";
+    EXPECT_NE(main.find("<span class=\"line inactive\" id=\"L6\" title=\"Left out by conditional compilation\">"
+                        "<a class=\"ln\" href=\"#L6\">6</a>    c.Size = 3</span>"),
+              std::string::npos);
+    EXPECT_NE(main.find("<script src=\"uses.js\"></script>"), std::string::npos);
+    EXPECT_EQ(testing::BrokenLinks(files), "");
 }
 
 TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {

@@ -1,5 +1,7 @@
 #include "site/code_pages/CodeLine.h"
 
+#include <algorithm>
+
 #include "model/TextDecoding.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/InvisibleText.h"
@@ -29,7 +31,7 @@ private:
 };
 
 void AppendName(std::string& out, const LineText& line, std::string_view text, const NameLink& link) {
-    out += link.id.empty() ? "<a href=\"" : "<a class=\"def\" href=\"";
+    out += link.definition ? "<a class=\"def\" href=\"" : "<a href=\"";
     out += link.href;
     out += '"';
     if (!link.id.empty()) {
@@ -47,7 +49,36 @@ void AppendName(std::string& out, const LineText& line, std::string_view text, c
     out += "</a>";
 }
 
+// The line's element up to its text: its id, its classes and its number linking to itself.
+void AppendLineStart(std::string& out, std::uint32_t line, std::string_view classes, std::string_view title) {
+    out += "<span class=\"";
+    out += classes;
+    out += "\" id=\"L";
+    AppendNumber(out, line);
+    out += '"';
+    if (!title.empty()) {
+        out += " title=\"";
+        out += title;
+        out += '"';
+    }
+    out += "><a class=\"ln\" href=\"#L";
+    AppendNumber(out, line);
+    out += "\">";
+    AppendNumber(out, line);
+    out += "</a>";
+}
+
+// A directive whose condition the compiler's constants do not decide here.
+constexpr std::string_view kUndecidedTitle = "This condition cannot be worked out here: every branch of it is read";
+
 }  // namespace
+
+void AppendInactiveLine(std::string& out, const model::SourceFile& file, std::uint32_t line) {
+    AppendLineStart(out, line, "line inactive", "Left out by conditional compilation");
+    const std::string_view text = file.source.Line(line);
+    LineText(file, text).Append(out, text);
+    out += "</span>\n";
+}
 
 const char* TokenClass(model::TokenKind kind) {
     switch (kind) {
@@ -64,13 +95,8 @@ const char* TokenClass(model::TokenKind kind) {
 
 void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32_t line,
                     std::span<const NameLink> links) {
-    out += "<span class=\"line\" id=\"L";
-    AppendNumber(out, line);
-    out += "\"><a class=\"ln\" href=\"#L";
-    AppendNumber(out, line);
-    out += "\">";
-    AppendNumber(out, line);
-    out += "</a>";
+    const bool undecided = std::binary_search(file.compiled.undecided.begin(), file.compiled.undecided.end(), line);
+    AppendLineStart(out, line, undecided ? "line undecided" : "line", undecided ? kUndecidedTitle : std::string_view());
     const std::string_view text = file.source.Line(line);
     const LineText shown(file, text);
     std::size_t plain = 0;  // the start of the text not yet written, which needs no markup

@@ -17,7 +17,8 @@ struct NameLink {
     std::uint32_t length;  // bytes of the name
     std::string_view href;   // as RelativeHref makes it: nothing in it needs escaping
     std::string_view title;  // escaped
-    std::string_view id;     // empty for a use
+    std::string_view id;     // the definition's own id; empty for a use and a property's later header
+    bool definition = false;  // a definition, or the Let or Set header of a property defined above
 };
 
 // Appends line `line` of `file` as one element with id "L<n>": its number linking to itself,
@@ -26,6 +27,10 @@ struct NameLink {
 // as they are, for a <pre>.
 void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32_t line,
                     std::span<const NameLink> links);
+
+// Appends line `line` of a branch that #If leaves out: its text alone, greyed, as the compiler
+// reads none of it.
+void AppendInactiveLine(std::string& out, const model::SourceFile& file, std::uint32_t line);
 
 // The class of the span a token of this kind is shown in; null for names and operators.
 const char* TokenClass(model::TokenKind kind);

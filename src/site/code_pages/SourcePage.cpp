@@ -39,6 +39,7 @@ public:
             heading.designPage = place_.designPage;
         }
         for (const auto& extension : extensions_) extension->CodePageScripts(site_, project_, heading.scripts);
+        heading.scripts.push_back(Site::kUsesScript);
         BeginPage(out_, context_, heading);
         Heading();
         CollectLinks();
@@ -75,7 +76,13 @@ private:
         AppendEscaped(out_, map_.Utf8(own.name));
         out_ += "</a></span><span>" + Number(file_.source.LineCount()) + " lines</span><span>";
         AppendEscaped(out_, file_.encoding);
-        out_ += "</span></p>\n";
+        out_ += "</span>";
+        if (!file_.compiled.undecided.empty()) {
+            out_ += "<span class=\"undecided\">" + Number(file_.compiled.undecided.size()) +
+                    (file_.compiled.undecided.size() == 1 ? " #If condition" : " #If conditions") +
+                    " cannot be worked out here: every branch of them is read</span>";
+        }
+        out_ += "</p>\n";
         for (const auto& extension : extensions_) extension->FileSections(context_, file_.id, out_);
         Parts();
         Procedures();
@@ -136,13 +143,14 @@ private:
             if (id == file_.symbol || symbol.line < part_.firstLine || symbol.line > part_.lastLine) continue;
             titles_.push_back(UsesTitle(site_.UsesOf(project_, id).size()));
             links_.push_back({symbol.line, symbol.column, static_cast<std::uint32_t>(symbol.name.size()),
-                              Href(static_cast<std::uint32_t>(project_), id, true), {}, map_.Anchor(id)});
+                              Href(static_cast<std::uint32_t>(project_), id, true), {}, map_.Anchor(id), true});
             if (IsProcedure(symbol.kind)) procedureLines_.push_back({symbol.line, id});
         }
+        LaterPropertyHeaders();
         // Titles of definitions point into titles_, which is complete now.
         std::size_t title = 0;
         for (NameLink& link : links_) {
-            if (!link.id.empty()) link.title = titles_[title++];
+            if (link.definition) link.title = titles_[title++];
         }
         std::sort(links_.begin(), links_.end(), [](const NameLink& a, const NameLink& b) {
             return std::tie(a.line, a.column) < std::tie(b.line, b.column);
@@ -150,11 +158,27 @@ private:
         std::sort(procedureLines_.begin(), procedureLines_.end());
     }
 
+    // A property's Let or Set after its Get is the same symbol: its name links as the first does.
+    void LaterPropertyHeaders() {
+        for (const model::ProcedureBlock& block : file_.procedures) {
+            const model::Symbol& symbol = Model().symbols[block.symbol];
+            const bool first = block.nameLine == symbol.line && block.nameColumn == symbol.column;
+            if (first || block.nameLine < part_.firstLine || block.nameLine > part_.lastLine) continue;
+            titles_.push_back(UsesTitle(site_.UsesOf(project_, block.symbol).size()));
+            links_.push_back({block.nameLine, block.nameColumn, static_cast<std::uint32_t>(symbol.name.size()),
+                              Href(static_cast<std::uint32_t>(project_), block.symbol, true), {}, {}, true});
+        }
+    }
+
     void Line(std::uint32_t line) {
         while (nextLink_ < links_.size() && links_[nextLink_].line < line) ++nextLink_;
         std::size_t end = nextLink_;
         while (end < links_.size() && links_[end].line == line) ++end;
-        AppendCodeLine(out_, file_, line, std::span<const NameLink>(links_.data() + nextLink_, end - nextLink_));
+        if (file_.compiled.IsInactive(line)) {
+            AppendInactiveLine(out_, file_, line);
+        } else {
+            AppendCodeLine(out_, file_, line, std::span<const NameLink>(links_.data() + nextLink_, end - nextLink_));
+        }
         nextLink_ = end;
     }
 

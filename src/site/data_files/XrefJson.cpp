@@ -1,5 +1,7 @@
 #include "site/data_files/XrefJson.h"
 
+#include <algorithm>
+
 #include "site/data_files/JsonText.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/PageNames.h"
@@ -82,6 +84,12 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     AppendMembers(head_, document, true);
     AppendMembers(tail_, document, false);
 
+    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+        const model::SymbolId member = model.symbols[id].implements;
+        if (member != model::kNoSymbol) implementations_.emplace_back(member, id);
+    }
+    std::sort(implementations_.begin(), implementations_.end());
+
     pieces_.push_back({Part::Head});
     for (std::size_t first = 0; first < model.symbols.size(); first += entriesAPiece) {
         pieces_.push_back({Part::Symbols, first, std::min(first + entriesAPiece, model.symbols.size())});
@@ -113,6 +121,10 @@ void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
     field("public", symbol.IsPublic());
     field("href", map.DefinitionPath(id));
     if (symbol.handles != model::kNoSymbol) field("handles", symbol.handles);
+    if (!symbol.type.empty()) field("type", map.Utf8(symbol.type));
+    if (symbol.typeSymbol != model::kNoSymbol) field("typeSymbol", symbol.typeSymbol);
+    if (model::IsInnerKind(symbol.kind)) field("scope", symbol.scope);
+    if (symbol.implements != model::kNoSymbol) field("implements", symbol.implements);
 }
 
 void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
@@ -124,6 +136,17 @@ void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
         out += "\":";
         AppendJsonValue(out, value);
     });
+    // An interface's member lists the procedures that implement it.
+    const auto [begin, end] = std::equal_range(implementations_.begin(), implementations_.end(), std::pair(id, id),
+                                               [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (begin != end) {
+        out += ",\"implementations\":[";
+        for (auto implementation = begin; implementation != end; ++implementation) {
+            if (implementation != begin) out += ',';
+            AppendNumber(out, implementation->second);
+        }
+        out += ']';
+    }
     for (const auto& extension : extensions_) extension->AppendToXrefSymbol(site_, project_, id, out);
     out += '}';
 }

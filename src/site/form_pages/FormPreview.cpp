@@ -7,6 +7,7 @@
 
 #include "model/Names.h"
 #include "site/form_pages/PreviewProperties.h"
+#include "site/form_pages/PreviewTabs.h"
 
 namespace pellorin::site {
 
@@ -16,11 +17,6 @@ using model::DesignerObject;
 using model::EqualsIgnoringAsciiCase;
 
 constexpr double kTwipsPerPixel = 15;
-
-std::string_view ShortType(std::string_view type) {
-    const std::size_t dot = type.rfind('.');
-    return dot == std::string_view::npos ? type : type.substr(dot + 1);
-}
 
 bool TypeIs(const DesignerObject& object, std::string_view name) {
     return EqualsIgnoringAsciiCase(ShortType(object.type), name);
@@ -52,7 +48,8 @@ ControlLook LookOf(const DesignerObject& object) {
         {"DriveListBox", ControlLook::ComboBox},  {"PictureBox", ControlLook::Picture},
         {"Image", ControlLook::Image},            {"Shape", ControlLook::Shape},
         {"Line", ControlLook::Line},              {"HScrollBar", ControlLook::HScrollBar},
-        {"VScrollBar", ControlLook::VScrollBar},
+        {"VScrollBar", ControlLook::VScrollBar},  {"SSTab", ControlLook::Tabs},
+        {"TabStrip", ControlLook::Tabs},
     };
     for (const auto& [type, look] : kLooks) {
         if (TypeIs(object, type)) return look;
@@ -141,6 +138,11 @@ std::string HtmlColour(std::string_view value) {
     return colour;
 }
 
+std::string_view ShortType(std::string_view type) {
+    const std::size_t dot = type.rfind('.');
+    return dot == std::string_view::npos ? type : type.substr(dot + 1);
+}
+
 std::string ScaleModeName(int mode) {
     static constexpr std::string_view kNames[] = {"user", "twips", "points", "pixels", "characters",
                                                   "inches", "millimetres", "centimetres"};
@@ -173,6 +175,9 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
     if (titleBar) preview.icon = properties.Picture(form, "Icon");
 
     std::vector<Placed> placed(header.objects.size());
+    std::vector<Font> fonts(header.objects.size());
+    std::vector<int> drawnAt(header.objects.size(), -1);  // by object: its place in preview.controls
+    fonts[0] = FontOf(form, DefaultFont(header));
     placed[0].inner = ScaleOf(form, preview.clientWidth, preview.clientHeight);
     for (std::size_t n = 1; n < header.objects.size(); ++n) {
         const DesignerObject& object = header.objects[n];
@@ -196,24 +201,36 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         control.index = object.index;
         control.type = object.type;
         control.look = LookOf(object);
+        control.parent = drawnAt[holder];
+        const DesignerObject& container = header.objects[holder];
+        const bool onPage = HoldsTabPages(container);
+        // What lies on a tab control's other pages is parked far to the left.
+        const auto left = [&](double value) { return x(onPage ? Unparked(value) : value); };
+        if (onPage) control.page = std::max(0, PageOf(container, object));
         if (control.look == ControlLook::Line) {
-            control.box.x = x(NumberOr(object, "X1", 0));
+            control.box.x = left(NumberOr(object, "X1", 0));
             control.box.y = y(NumberOr(object, "Y1", 0));
-            control.box.width = x(NumberOr(object, "X2", 0)) - control.box.x;
+            control.box.width = left(NumberOr(object, "X2", 0)) - control.box.x;
             control.box.height = y(NumberOr(object, "Y2", 0)) - control.box.y;
         } else {
-            control.box.x = x(NumberOr(object, "Left", 0));
+            control.box.x = left(NumberOr(object, "Left", 0));
             control.box.y = y(NumberOr(object, "Top", 0));
             control.box.width = NumberOr(object, "Width", 0) * outer.inner.x;
             control.box.height = NumberOr(object, "Height", 0) * outer.inner.y;
         }
         control.box = Held(control.box);
         control.caption = WithoutAccelerators(object.Property("Caption") ? Text(object, "Caption") : Text(object, "Text"));
+        fonts[n] = FontOf(object, fonts[holder]);
+        control.font = fonts[n];
         control.items = properties.List(object, "List");
         control.picture = properties.Picture(object, "Picture");
         control.stretch = NumberOr(object, "Stretch", 0) != 0;
         control.multiLine = NumberOr(object, "MultiLine", 0) != 0;
         control.graphical = NumberOr(object, "Style", 0) == 1;
+        if (control.look == ControlLook::Tabs) {
+            control.tabs = TabCaptions(object, properties);
+            control.pagesHeld = HoldsTabPages(object);
+        }
         for (auto [property, colour] :
              {std::pair{"BackColor", &control.backColor}, std::pair{"ForeColor", &control.foreColor}}) {
             if (const model::DesignerProperty* found = object.Property(property)) *colour = HtmlColour(found->value);
@@ -227,6 +244,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         placed[n].x = control.box.x + inset;
         placed[n].y = control.box.y + inset;
         placed[n].inner = ScaleOf(object, control.box.width - 2 * inset, control.box.height - 2 * inset);
+        drawnAt[n] = static_cast<int>(preview.controls.size());
         preview.controls.push_back(std::move(control));
     }
     preview.notes = properties.TakeNotes();

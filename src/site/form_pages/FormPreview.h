@@ -7,6 +7,7 @@
 
 #include "model/Companion.h"
 #include "model/DesignerHeader.h"
+#include "site/form_pages/PreviewFonts.h"
 
 namespace pellorin::site {
 
@@ -26,6 +27,7 @@ enum class ControlLook {
     Line,
     HScrollBar,
     VScrollBar,
+    Tabs,     // SSTab, TabStrip: a row of tabs over a page
     Other,  // a component's control: a box with its type's name
 };
 
@@ -45,11 +47,16 @@ struct DrawnControl {
     ControlLook look;
     Box box;                   // a line's from its first point to its second
     std::string caption;       // Caption, else Text; accelerator marks removed
+    Font font;                         // its own, else its container's
     std::vector<std::string> items;    // a list box's or combo box's List
     model::CompanionPicture picture;   // its Picture, from the companion
     bool multiLine = false;            // a text box's MultiLine
     bool stretch = false;              // an Image's Stretch: its picture fills the box
     bool graphical = false;            // Style = 1: a button or box that shows its picture
+    std::vector<std::string> tabs;     // a tab control's captions
+    bool pagesHeld = false;            // a tab control whose pages hold controls
+    int parent = -1;                   // the drawn control it sits in, by its place in `controls`
+    int page = -1;                     // a tab control's child: the page it is on
     std::string backColor;     // "#rrggbb" when the header sets one, else empty
     std::string foreColor;
     int alignment = 0;         // a label's or text box's: 0 left, 1 right, 2 centred
@@ -93,6 +100,9 @@ struct FormPreview {
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
                         const std::vector<model::CompanionFile>& companions = {});
 
+
+// A control type without its library: "VB.CommandButton" is "CommandButton".
+std::string_view ShortType(std::string_view type);
 
 // How a ScaleMode reads in the form's facts: "pixels", "user".
 std::string ScaleModeName(int mode);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "site/form_pages/PreviewPictures.h"
+#include "site/form_pages/PreviewTabs.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/SiteMap.h"
 
@@ -21,10 +22,13 @@ constexpr double kTrayItemWidth = 96;
 constexpr double kCharWidth = 6.5;  // of the designer's 8-point font, near enough
 constexpr double kLineHeight = 13;
 
+// The width of an average character of the font, near enough to break lines where VB would.
+double CharWidth(const Font& font) { return kCharWidth * FontPixels(font) / 11 * (font.bold ? 1.1 : 1); }
+
 // The lines of `text` as a box `width` pixels wide shows them: broken at its line ends, and
 // between words where a line grows too long; at most `most` lines.
-std::vector<std::string_view> WrappedLines(std::string_view text, double width, std::size_t most) {
-    const auto fits = static_cast<std::size_t>(std::max(1.0, std::min(width, 1e6) / kCharWidth));
+std::vector<std::string_view> WrappedLines(std::string_view text, double width, double charWidth, std::size_t most) {
+    const auto fits = static_cast<std::size_t>(std::max(1.0, std::min(width, 1e6) / charWidth));
     std::vector<std::string_view> lines;
     while (lines.size() < most && !text.empty()) {
         std::size_t end = std::min(text.find_first_of("\r\n"), text.size());
@@ -118,6 +122,7 @@ const char* LookClass(ControlLook look) {
     case ControlLook::Line: return "pv-line";
     case ControlLook::HScrollBar:
     case ControlLook::VScrollBar: return "pv-scroll";
+    case ControlLook::Tabs: return "pv-tabs";
     case ControlLook::Other: return "pv-other";
     }
     return "pv-other";
@@ -171,7 +176,9 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         break;
     default: svg.Rect(cls, box, attributes); break;
     }
-    svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\">";
+    svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\"";
+    if (control.font != Font{}) svg.out_ += " style=\"" + Escaped(FontCss(control.font, svg.utf8_(control.font.family))) + "\"";
+    svg.out_ += ">";
     DrawPicture(svg, pictures, control);
     const double middle = std::min(box.height, 40.0) / 2 + 4;
     switch (control.look) {
@@ -187,12 +194,13 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
     case ControlLook::TextBox: {
         // A label wraps its caption at its width; a text box only when it is multi-line.
         const bool wraps = control.look == ControlLook::Label || control.multiLine;
-        const std::size_t most = static_cast<std::size_t>(std::max(1.0, box.height / kLineHeight + 1));
-        double baseline = 12;
-        for (std::string_view line : WrappedLines(control.caption, wraps ? box.width - 4 : 1e9, most)) {
+        const double lineHeight = FontPixels(control.font) * 1.2;
+        const std::size_t most = static_cast<std::size_t>(std::clamp(box.height / lineHeight + 1, 1.0, 1000.0));
+        double baseline = FontPixels(control.font) + 1;
+        for (std::string_view line : WrappedLines(control.caption, wraps ? box.width - 4 : 1e9, CharWidth(control.font), most)) {
             svg.Text("pv-caption", inner, line, AnchorX(control.alignment, box.width, 3), baseline,
                      TextAnchor(control.alignment), control.foreColor);
-            baseline += kLineHeight;
+            baseline += lineHeight;
         }
         break;
     }
@@ -220,15 +228,59 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         svg.Rect("pv-drop", {box.width - 17, 2, 15, std::max(0.0, std::min(box.height, 21.0) - 4)});
         svg.Text("pv-caption", {0, 0, box.width - 18, box.height}, control.caption, 3, 14);
         break;
-    case ControlLook::Other: {
-        const std::string& type = control.type;
-        const std::size_t dot = type.rfind('.');
-        svg.Text("pv-type", inner, dot == std::string::npos ? type : type.substr(dot + 1), box.width / 2, middle, "middle");
-        break;
-    }
+    case ControlLook::Other: svg.Text("pv-type", inner, ShortType(control.type), box.width / 2, middle, "middle"); break;
     default: break;
     }
     svg.out_ += "</g></a>";
+}
+
+std::string PageId(std::size_t host, int page) { return "pv-tab-" + std::to_string(host) + "-" + std::to_string(page); }
+
+// A tab control's row of tabs over its page, the first tab in front. A tab of pages that hold
+// controls links to its page's group, which the style sheet shows when it is the target.
+void DrawTabRow(SvgWriter& svg, const DrawnControl& control, std::size_t at) {
+    if (control.tabs.empty()) return;
+    constexpr double kTabHeight = 20;
+    constexpr std::size_t kTabsPerRow = 3;
+    const Box& box = control.box;
+    const bool equalWidths = control.pagesHeld;  // an SSTab shares its width out; a TabStrip fits its captions
+    const std::size_t perRow = equalWidths ? kTabsPerRow : control.tabs.size();
+    const double rows = std::ceil(static_cast<double>(control.tabs.size()) / static_cast<double>(perRow));
+    svg.out_ += "<g class=\"pv-tabrow\" transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\">";
+    svg.Rect("pv-tabpane", {0, rows * kTabHeight - 1, box.width, std::max(0.0, box.height - rows * kTabHeight + 1)});
+    double x = 0;
+    for (std::size_t n = 0; n < control.tabs.size(); ++n) {
+        const std::size_t row = n / perRow;
+        if (equalWidths && n % perRow == 0) x = 0;
+        const double width = equalWidths ? box.width / static_cast<double>(perRow)
+                                         : svg.utf8_(control.tabs[n]).size() * CharWidth(control.font) + 14;
+        const Box tab{x, (rows - 1 - static_cast<double>(row)) * kTabHeight, width, kTabHeight};
+        if (control.pagesHeld) svg.out_ += "<a href=\"#" + PageId(at, static_cast<int>(n)) + "\">";
+        svg.Rect(n == 0 ? "pv-tab pv-tab-front" : "pv-tab", tab, " data-tab=\"" + std::to_string(n) + "\"");
+        svg.Text("pv-caption", tab, control.tabs[n], width / 2, 14, "middle");
+        if (control.pagesHeld) svg.out_ += "</a>";
+        x += width;
+    }
+    svg.out_ += "</g>";
+}
+
+void DrawControls(SvgWriter& svg, PreviewPictures& pictures, const std::vector<DrawnControl>& controls) {
+    for (const DrawStep& step : DrawingOrder(controls)) {
+        switch (step.kind) {
+        case DrawStep::Control:
+            DrawControl(svg, pictures, controls[step.control]);
+            DrawTabRow(svg, controls[step.control], step.control);
+            break;
+        case DrawStep::OpenPages: svg.out_ += "<g class=\"pv-tabset\">"; break;
+        case DrawStep::OpenPage:
+            svg.out_ += "<g class=\"pv-tabpage";
+            if (step.page == 0) svg.out_ += " pv-first";
+            svg.out_ += "\" id=\"" + PageId(step.control, step.page) + "\">";
+            break;
+        case DrawStep::ClosePage:
+        case DrawStep::ClosePages: svg.out_ += "</g>"; break;
+        }
+    }
 }
 
 void DrawMenuBar(SvgWriter& svg, const FormPreview& preview, double top, double width) {
@@ -312,7 +364,7 @@ std::vector<std::string> AppendPreviewSvg(std::string& out, const FormPreview& p
            Pixels(preview.clientWidth) + "\" height=\"" + Pixels(preview.clientHeight) + "\">";
     svg.Rect("pv-area", {0, 0, preview.clientWidth, preview.clientHeight},
              preview.backColor.empty() ? std::string() : " style=\"fill:" + preview.backColor + "\"");
-    for (const DrawnControl& control : preview.controls) DrawControl(svg, pictures, control);
+    DrawControls(svg, pictures, preview.controls);
     out += "</svg>";
     if (!preview.tray.empty()) DrawTray(svg, preview, trayTop);
     out += "</svg>\n";

@@ -83,6 +83,9 @@ private:
         Fact(out_, "Version", Escaped(Version(project)));
         Fact(out_, "Startup", Startup());
         Fact(out_, "Project file", Escaped(map_.Utf8(LastPathPart(model_.projectPath))));
+        // Named from the project file's folder: the site holds no path of the machine that made it.
+        Fact(out_, "Source root",
+             model_.sourceRoot == "." ? "the project's folder" : Escaped(map_.Utf8(model_.sourceRoot)));
         for (const auto& [key, label] : std::array<std::pair<const char*, const char*>, 4>{
                  {{"VersionCompanyName", "Company"},
                   {"VersionFileDescription", "Description"},

@@ -10,14 +10,19 @@ namespace {
 
 void AppendSearchBox(std::string& out, const PageContext& page) {
     std::string indexes;
+    std::string texts;
     for (std::size_t p = 0; p < page.site.ProjectCount(); ++p) {
         if (page.project != kNoProject && p != page.project) continue;
         if (!indexes.empty()) indexes += ' ';
+        if (!texts.empty()) texts += ' ';
         indexes += RelativeHref(page.page, page.site.Map(p).SearchIndex());
+        texts += RelativeHref(page.page, page.site.Map(p).TextIndex());
     }
     out += "<div class=\"search\"><input type=\"search\" id=\"search\" placeholder=\"Search files and symbols\" "
            "autocomplete=\"off\" spellcheck=\"false\" aria-label=\"Search files and symbols\" data-index=\"";
     AppendEscaped(out, indexes);
+    out += "\" data-text=\"";
+    AppendEscaped(out, texts);
     out += "\"><ol id=\"search-results\" role=\"listbox\" hidden></ol></div>\n";
 }
 
@@ -100,6 +105,7 @@ void EndPage(std::string& out, const PageContext& page, const PageHeading& headi
         out += "\"></script>\n";
     };
     script(Site::kSearchScript);
+    script(Site::kTextSearchScript);
     if (heading.usesTables) script(Site::kSortScript);
     for (const std::string& file : heading.scripts) script(file);
     out += "</body>\n</html>\n";

@@ -44,7 +44,9 @@ public:
     // Shared by every page of the site.
     static constexpr const char* kStyle = "style.css";
     static constexpr const char* kSearchScript = "search.js";
+    static constexpr const char* kTextSearchScript = "textsearch.js";
     static constexpr const char* kSortScript = "sort.js";
+    static constexpr const char* kUsesScript = "uses.js";  // marks a symbol's uses on a code page
     static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }

@@ -76,6 +76,7 @@ public:
     std::string IndexPage() const { return root_ + "index.html"; }
     std::string SymbolsPage() const { return root_ + "symbols.html"; }
     std::string SearchIndex() const { return root_ + "search-index.js"; }
+    std::string TextIndex() const { return root_ + "text-index.js"; }  // of the full-text search
     std::string XrefFile() const { return root_ + "xref.json"; }
     const std::string& ProjectName() const { return projectName_; }  // in UTF-8
 

@@ -23,13 +23,26 @@ async function withPage(session, page, body) {
 
 // Every control's box in pixels from the top left of the form's client area.
 function drawnBoxes(session, page) {
-  return withPage(session, page, (tab) => tab.$$eval('svg.preview .pv-client [data-control]', (shapes) => {
+  return withPage(session, page, boxesOn);
+}
+
+function boxesOn(tab) {
+  return tab.$$eval('svg.preview .pv-client [data-control]', (shapes) => {
       const client = shapes[0].closest('.pv-client').getBoundingClientRect();
       return Object.fromEntries(shapes.map((shape) => {
         const box = shape.getBoundingClientRect();
-        return [shape.dataset.control, [box.x - client.x, box.y - client.y, box.width, box.height].map(Math.round)];
+        const name = shape.dataset.index === undefined ? shape.dataset.control : `${shape.dataset.control}(${shape.dataset.index})`;
+        return [name, [box.x - client.x, box.y - client.y, box.width, box.height].map(Math.round)];
       }));
-    }));
+    });
+}
+
+function assertPlaces(drawn, expected) {
+  for (const [name, box] of Object.entries(expected)) {
+    assert.ok(drawn[name], `${name} is drawn`);
+    drawn[name].forEach((value, at) => assert.ok(Math.abs(value - box[at]) <= 1,
+      `${name} is drawn at ${drawn[name]}, its header says ${box}`));
+  }
 }
 
 // [x, y, width, height] from each header: twips / 15 unless a container's ScaleMode is User.
@@ -51,12 +64,7 @@ const PLACES = [
 
 for (const [session, page, expected] of PLACES) {
   test(`${page} draws every control where its header places it`, async () => {
-    const drawn = await drawnBoxes(session, page);
-    for (const [name, box] of Object.entries(expected)) {
-      assert.ok(drawn[name], `${name} is drawn`);
-      drawn[name].forEach((value, at) => assert.ok(Math.abs(value - box[at]) <= 1,
-        `${name} is drawn at ${drawn[name]}, its header says ${box}`));
-    }
+    assertPlaces(await drawnBoxes(session, page), expected);
   });
 }
 
@@ -76,5 +84,29 @@ test('the pictures, texts and lists of the binary companion are drawn', async ()
     assert.match(text, /RedGreenBlueCyan/);
     assert.match(await tab.textContent('ul.preview-notes'), /picBroken\.Picture: frmPictures\.frx at 9000 runs past the end/);
     assert.equal(await tab.textContent('#ctl-lstColours .tag'), 'colours');
+  });
+});
+
+// Each page of the tab control as its tab shows it; the controls parked on other pages are drawn
+// where they stand on theirs. The first page shows before any tab is chosen.
+const TAB_PAGES = [
+  [null, { tabOptions: [10, 10, 380, 180], txtUser: [110, 50, 160, 21], lblUser: [30, 52, 80, 17] }],
+  ['Display', { fraColours: [30, 50, 200, 120], optLight: [40, 70, 133, 20], optDark: [40, 100, 133, 20] }],
+  ['Advanced', { 'chkLog(0)': [30, 50, 180, 20], 'chkLog(1)': [30, 80, 180, 20] }],
+  ['General', { txtUser: [110, 50, 160, 21], lblUser: [30, 52, 80, 17] }],
+];
+
+test('a tab control shows one page at a time, each tab its own, without a script', async () => {
+  await withPage(vb6, 'frmTabs.frm.design.html', async (tab) => {
+    assert.deepEqual(await tab.$$eval('.pv-tabrow text', (texts) => texts.map((text) => text.textContent)),
+      ['General', 'Display', 'Advanced', 'List', 'Details', 'Icons']);
+    for (const [caption, expected] of TAB_PAGES) {
+      if (caption) await tab.click(`.pv-tabrow a:has(text:text-is("${caption}"))`);
+      const drawn = await boxesOn(tab);
+      assertPlaces(drawn, expected);
+      const others = Object.keys(drawn).filter((name) => name !== 'tabOptions' && name !== 'tabView' && !(name in expected)
+        && drawn[name][2] > 0);
+      assert.deepEqual(others, [], `only the controls of ${caption ?? 'the first page'} show`);
+    }
   });
 });

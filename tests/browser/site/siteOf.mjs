@@ -13,8 +13,12 @@ const run = promisify(execFile);
 // Resolves to { dir, xref }: where the site is and its xref.json, read. `example` is a project
 // below examples/, or below tests/ when it starts with "tests/".
 export async function makeSite(example) {
+  return makeSiteOf(path.join(process.env.PELLORIN_SOURCE_DIR, example.startsWith('tests/') ? '' : 'examples', example));
+}
+
+// The same for the project file at `project`.
+export async function makeSiteOf(project) {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-site-'));
-  const project = path.join(process.env.PELLORIN_SOURCE_DIR, example.startsWith('tests/') ? '' : 'examples', example);
   await run(process.env.PELLORIN_CLI, ['--site', '--quiet', project, dir]);
   const xref = JSON.parse(await readFile(path.join(dir, 'xref.json'), 'utf8'));
   return { dir, xref };

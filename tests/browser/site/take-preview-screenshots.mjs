@@ -12,6 +12,7 @@ const FIXTURES = 'tests/browser/fixtures/forms';
 const SHOTS = [
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmPixels.frm.design.html', 'preview-pixels.png'],
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmPictures.frm.design.html', 'preview-pictures.png'],
+  [`${FIXTURES}/vb6/Forms.vbp`, 'frmTabs.frm.design.html', 'preview-tabs.png'],
 
 
 ];

@@ -12,7 +12,6 @@
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
 #include "site/RunProgress.h"
-#include "site/OutputBound.h"
 #include "site/SitePlan.h"
 #include "site/skeleton/Site.h"
 
@@ -156,36 +155,6 @@ private:
                                                           std::to_string(files.size()) + " files");
                 progress_.Fill(static_cast<double>(k + 1) / static_cast<double>(jobs.size()));
             });
-        KeepWithinBound(site);
-    }
-
-    // After the pages are written, in their order: the same whatever the number of workers.
-    void KeepWithinBound(const Site& site) {
-        const std::size_t bound = OutputBound(SourceBytes(site), request_.budget);
-        if (outcome_.bytes <= bound) return;
-        const std::string index = site.IsGroup() ? site.TopIndex() : site.Map(0).IndexPage();
-        std::size_t leftOut = 0;
-        for (const std::size_t n : PagesBiggestFirst(written_)) {
-            if (outcome_.bytes <= bound) break;
-            const WrittenFile& page = written_[n];
-            const std::string note = LeftOutPage(page.path, index, bound);
-            if (note.size() >= page.bytes) break;  // the rest are smaller still
-            const bool replaced = outcome_.log.Run(
-                [&] {
-                    const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + page.path);
-                    writer->Write(note);
-                    writer->Close();
-                },
-                [&] { return page.path; });
-            if (!replaced) continue;
-            outcome_.bytes -= page.bytes - note.size();
-            ++leftOut;
-        }
-        if (leftOut > 0) {
-            outcome_.log.Add({"Site", std::to_string(leftOut) + (leftOut == 1 ? " page" : " pages") +
-                                          " left out, the biggest first: the site would have outgrown its limit of " +
-                                          std::to_string((bound + 999'999) / 1'000'000) + " MB"});
-        }
     }
 
     struct Job {
@@ -274,7 +243,6 @@ private:
     }
 
     void Written(const std::string& path, std::size_t bytes) {
-        written_.push_back({path, bytes});
         ++outcome_.pages;
         outcome_.bytes += bytes;
         if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes);
@@ -288,7 +256,6 @@ private:
     WorkerTeam team_;  // for every stage of the run
     RunProgress progress_;
     SiteOutcome outcome_;
-    std::vector<WrittenFile> written_;  // in the order of the merges
 };
 
 }  // namespace

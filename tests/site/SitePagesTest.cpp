@@ -356,43 +356,6 @@ TEST_F(SitePages, InvisibleCharactersAreShownMarked) {
     }
 }
 
-// A site that would outgrow twelve times its source and its allowance keeps its index and its
-// smaller files and has its biggest pages replaced by a note: within the bound, every link
-// leading to a page, the same whatever the number of workers, and said.
-TEST_F(SitePages, ASiteThatWouldOutgrowItsBoundLeavesItsBiggestPagesOut) {
-    std::string many = "Attribute VB_Name = \"Many\"\r\n";
-    for (int n = 0; n < 300; ++n) many += "Sub P" + std::to_string(n) + "()\r\nEnd Sub\r\n";
-    fs.AddFile(kProject + "/Many.bas", many);
-    fs.AddFile(kProject + "/Shop.vbp", Lines({"Form=Forms\\Main.frm", "Module=Util; ..\\Common\\Util.bas", "Module=Many; Many.bas"}));
-    PageBudget budget;
-    budget.codePage = 20'000;
-    budget.fewestCodeLines = 50;
-    budget.outputAllowance = 100'000;  // the style sheet, the scripts and the index
-    const Files files = Write(budget);
-    std::size_t source = 0;
-    for (const std::string& name : fs.FileNames()) {
-        if (name.ends_with(".frm") || name.ends_with(".bas")) source += fs.Contents(name)->size();
-    }
-    std::size_t total = 0;
-    std::size_t notes = 0;
-    for (const auto& [path, bytes] : files) {
-        total += bytes.size();
-        if (bytes.find("This page was left out") != std::string::npos) ++notes;
-    }
-    EXPECT_LE(total, 12 * source + budget.outputAllowance);
-    EXPECT_GT(notes, 0u);
-    EXPECT_EQ(files.at("index.html").find("This page was left out"), std::string::npos);
-    const std::string broken = testing::BrokenLinks(files);
-    EXPECT_EQ(broken.find("(missing)"), std::string::npos) << "a link into a note loses its line, not its page";
-    EXPECT_EQ(broken.find("(outside)"), std::string::npos);
-    ASSERT_FALSE(outcome.Clean());
-    EXPECT_NE(outcome.log.Failures().back().reason.find("left out, the biggest first"), std::string::npos);
-    EXPECT_EQ(Write(budget, {}, 4), files);
-    budget.outputAllowance = PageBudget().outputAllowance;
-    for (const auto& [path, bytes] : Write(budget)) EXPECT_EQ(bytes.find("This page was left out"), std::string::npos) << path;
-    EXPECT_TRUE(outcome.Clean());
-}
-
 // What another module adds to each project: a page linked from every header bar, a section above
 // each procedure, a section of the index and a field of xref.json.
 class Annotations : public SiteExtension {

@@ -254,7 +254,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
     model.symbols.resize(symbols);
     options.forEach(model.files.size(), [&](std::size_t n) { Renumber(model, model.files[n], definitions[n]); });
-    model.tables.Build(model.files, model.symbols);
+    model.tables.Build(model.files, model.symbols, options.forEach);
     for (std::size_t n = 0; n < model.files.size(); ++n) {
         BindImplementations(model.files[n], definitions[n].implementsKeys, model.files, model.tables, model.symbols);
     }

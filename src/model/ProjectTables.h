@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/ForEachIndex.h"
 #include "model/SourceFile.h"
 #include "model/Symbol.h"
 
@@ -14,7 +15,10 @@ namespace pellorin::model {
 // are known; read-only afterwards, so files can be resolved side by side.
 class ProjectTables {
 public:
-    void Build(const std::vector<SourceFile>& files, const std::vector<Symbol>& symbols);
+    // What each file adds is worked out through `forEach`, file by file, and added in file order:
+    // every list is in the order of the files, whatever runs side by side.
+    void Build(const std::vector<SourceFile>& files, const std::vector<Symbol>& symbols,
+               const ForEachIndex& forEach = ForEachInOrder);
 
     // Files that code can name: forms, modules, classes, user controls ...
     std::span<const SymbolId> Files(const std::string& key) const { return Find(files_, key); }
@@ -28,6 +32,13 @@ public:
 
 private:
     using Index = std::unordered_map<std::string, std::vector<SymbolId>>;
+    // A name one file adds to one of the tables.
+    struct Entry {
+        Index ProjectTables::* table;
+        std::string key;
+        SymbolId id;
+    };
+    static std::vector<Entry> EntriesOf(const SourceFile& file, const std::vector<Symbol>& symbols);
     static std::span<const SymbolId> Find(const Index& index, const std::string& key);
 
     Index files_;

@@ -1,5 +1,5 @@
 // Files converted side by side must give exactly what one worker gives: every page, every
-// message in its order, the failure list and the exit status.
+// message in its order, the failure list and the exit status; the default pages and the site.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -43,11 +43,13 @@ std::string TroubledProject(const std::string& directory) {
     return project;
 }
 
-Output Convert(const std::string& project, const std::string& out, int jobs) {
+Output Convert(const std::string& project, const std::string& out, int jobs, bool site) {
     setenv("SOURCE_DATE_EPOCH", "889538709", 1);
     PosixFileSystem disk;
     Output output;
-    output.result = testing::RunPellorin(disk, "/", {"--jobs", std::to_string(jobs), project, out});
+    std::vector<std::string> words{"--jobs", std::to_string(jobs), project, out};
+    if (site) words.insert(words.begin(), "--site");
+    output.result = testing::RunPellorin(disk, "/", words);
     unsetenv("SOURCE_DATE_EPOCH");
     // The elapsed time is the clock's, not the conversion's.
     output.result.out = std::regex_replace(Replaced(output.result.out, out, "OUT"),
@@ -64,6 +66,7 @@ Output Convert(const std::string& project, const std::string& out, int jobs) {
 struct Case {
     const char* name;
     std::string (*project)(const std::string& directory);
+    bool site = false;
 };
 
 class ParallelRun : public ::testing::TestWithParam<Case> {};
@@ -71,10 +74,11 @@ class ParallelRun : public ::testing::TestWithParam<Case> {};
 TEST_P(ParallelRun, GivesWhatOneWorkerGives) {
     testing::TempDirectory dir;
     const std::string project = GetParam().project(dir.Path() + "/vb");
-    const Output one = Convert(project, dir.Path() + "/one", 1);
+    const bool site = GetParam().site;
+    const Output one = Convert(project, dir.Path() + "/one", 1, site);
     ASSERT_GT(one.pages.size(), 5u);
-    for (int jobs : {2, 8}) {
-        const Output many = Convert(project, dir.Path() + "/many" + std::to_string(jobs), jobs);
+    for (int jobs : {2, 3, 8}) {
+        const Output many = Convert(project, dir.Path() + "/many" + std::to_string(jobs), jobs, site);
         EXPECT_EQ(many.result.status, one.result.status) << jobs;
         EXPECT_EQ(many.result.out, one.result.out) << jobs;
         EXPECT_EQ(many.result.err, one.result.err) << jobs;
@@ -92,7 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Case{"vb3", [](const std::string&) { return Example("vb3/STOCK.MAK"); }},
                       Case{"vb4", [](const std::string&) { return Example("vb4/Orders.vbp"); }},
                       Case{"Generated", [](const std::string& d) { return testing::WriteSyntheticProject(d); }},
-                      Case{"GeneratedWithFaults", TroubledProject}),
+                      Case{"GeneratedWithFaults", TroubledProject},
+                      Case{"vb4Site", [](const std::string&) { return Example("vb4/Orders.vbp"); }, true},
+                      Case{"GeneratedSite", [](const std::string& d) { return testing::WriteSyntheticProject(d); }, true},
+                      Case{"GeneratedWithFaultsSite", TroubledProject, true}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

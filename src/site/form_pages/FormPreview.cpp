@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/Names.h"
+#include "site/form_pages/CommonControls.h"
 #include "site/form_pages/PreviewProperties.h"
 #include "site/form_pages/PreviewTabs.h"
 
@@ -36,25 +37,6 @@ std::optional<double> NumberOf(const DesignerObject& object, std::string_view pr
 
 double NumberOr(const DesignerObject& object, std::string_view property, double fallback) {
     return NumberOf(object, property).value_or(fallback);
-}
-
-ControlLook LookOf(const DesignerObject& object) {
-    static constexpr std::pair<std::string_view, ControlLook> kLooks[] = {
-        {"CommandButton", ControlLook::Button},  {"Label", ControlLook::Label},
-        {"TextBox", ControlLook::TextBox},        {"Frame", ControlLook::Frame},
-        {"CheckBox", ControlLook::CheckBox},      {"OptionButton", ControlLook::OptionButton},
-        {"ListBox", ControlLook::ListBox},        {"FileListBox", ControlLook::ListBox},
-        {"DirListBox", ControlLook::ListBox},     {"ComboBox", ControlLook::ComboBox},
-        {"DriveListBox", ControlLook::ComboBox},  {"PictureBox", ControlLook::Picture},
-        {"Image", ControlLook::Image},            {"Shape", ControlLook::Shape},
-        {"Line", ControlLook::Line},              {"HScrollBar", ControlLook::HScrollBar},
-        {"VScrollBar", ControlLook::VScrollBar},  {"SSTab", ControlLook::Tabs},
-        {"TabStrip", ControlLook::Tabs},
-    };
-    for (const auto& [type, look] : kLooks) {
-        if (TypeIs(object, type)) return look;
-    }
-    return ControlLook::Other;
 }
 
 bool IsMenu(const DesignerObject& object) { return TypeIs(object, "Menu"); }
@@ -150,6 +132,26 @@ std::string ScaleModeName(int mode) {
     return std::string(kNames[mode]);
 }
 
+std::string DrawnColour(std::string_view value) {
+    // Windows' classic scheme: scroll bar, desktop, active and inactive caption, menu, window,
+    // window frame, menu text, window text, caption text, the borders, application workspace,
+    // highlight and its text, button face, shadow, grey text, button text, inactive caption text,
+    // button highlight, 3-D dark shadow and light, tooltip text and background.
+    static constexpr std::string_view kSystem[] = {
+        "#d4d0c8", "#3a6ea5", "#0a246a", "#808080", "#d4d0c8", "#ffffff", "#000000", "#000000", "#000000",
+        "#ffffff", "#d4d0c8", "#d4d0c8", "#808080", "#0a246a", "#ffffff", "#d4d0c8", "#808080", "#808080",
+        "#000000", "#d4d0c8", "#ffffff", "#404040", "#d4d0c8", "#000000", "#ffffe1"};
+    std::string colour = HtmlColour(value);
+    if (!colour.empty() || value.size() < 3 || !EqualsIgnoringAsciiCase(value.substr(0, 2), "&H")) return colour;
+    std::string digits(value.substr(2));
+    if (!digits.empty() && digits.back() == '&') digits.pop_back();
+    char* end = nullptr;
+    const unsigned long code = std::strtoul(digits.c_str(), &end, 16);
+    if (digits.empty() || *end != '\0' || (code & 0xFFFFFF00ul) != 0x80000000ul) return {};
+    const unsigned long index = code & 0xFF;
+    return index < std::size(kSystem) ? std::string(kSystem[index]) : std::string();
+}
+
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
                         const std::vector<model::CompanionFile>& companions) {
     FormPreview preview;
@@ -171,7 +173,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
     preview.clientWidth = std::max(0.0, NumberOr(form, "ClientWidth", width) / kTwipsPerPixel);
     preview.clientHeight = std::max(0.0, NumberOr(form, "ClientHeight", height) / kTwipsPerPixel);
     preview.scaleMode = static_cast<int>(NumberOr(form, "ScaleMode", 1));
-    preview.backColor = HtmlColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
+    preview.backColor = DrawnColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
     if (titleBar) preview.icon = properties.Picture(form, "Icon");
 
     std::vector<Placed> placed(header.objects.size());
@@ -233,12 +235,19 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         }
         for (auto [property, colour] :
              {std::pair{"BackColor", &control.backColor}, std::pair{"ForeColor", &control.foreColor}}) {
-            if (const model::DesignerProperty* found = object.Property(property)) *colour = HtmlColour(found->value);
+            if (const model::DesignerProperty* found = object.Property(property)) *colour = DrawnColour(found->value);
         }
         control.alignment = static_cast<int>(NumberOr(object, "Alignment", 0));
         const int shape = static_cast<int>(NumberOr(object, "Shape", 0));
         control.oval = control.look == ControlLook::Shape && (shape == 2 || shape == 3);
         control.hidden = NumberOr(object, "Visible", -1) == 0;
+        control.disabled = NumberOr(object, "Enabled", -1) == 0;
+        control.flat = NumberOr(object, "Appearance", 1) == 0;
+        const double border = NumberOr(object, "BorderStyle", -1);
+        control.borderless = border == 0;
+        control.bordered = border == 1 && control.look == ControlLook::Label;
+        if (NumberOr(object, "BackStyle", 1) == 0) control.backColor.clear();  // transparent
+        ReadCommonControl(object, properties, outer.inner.x, control);
         // What a frame, picture box or tab holds is placed from its inner corner, in its own scale.
         const double inset = InnerInset(object);
         placed[n].x = control.box.x + inset;

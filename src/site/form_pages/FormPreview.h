@@ -28,6 +28,13 @@ enum class ControlLook {
     HScrollBar,
     VScrollBar,
     Tabs,     // SSTab, TabStrip: a row of tabs over a page
+    Panel,    // SSPanel and its kin: a raised box with its caption in the middle
+    ListView,
+    TreeView,
+    ProgressBar,
+    Slider,
+    StatusBar,
+    Toolbar,
     Other,  // a component's control: a box with its type's name
 };
 
@@ -36,6 +43,13 @@ struct Box {
     double y = 0;
     double width = 0;
     double height = 0;
+};
+
+// A column header of a ListView, a panel of a StatusBar, a button of a Toolbar.
+struct ControlPart {
+    std::string text;        // bytes of the file's code page
+    double width = 0;        // pixels; 0: as its text needs
+    bool separator = false;  // a Toolbar's gap between groups of buttons
 };
 
 // A control as the designer draws it. Texts are bytes of the file's code page.
@@ -62,6 +76,12 @@ struct DrawnControl {
     int alignment = 0;         // a label's or text box's: 0 left, 1 right, 2 centred
     bool oval = false;         // a Shape drawn as an oval or circle
     bool hidden = false;       // Visible = False: drawn, but not there when the program runs
+    bool disabled = false;     // Enabled = False: its caption greyed
+    bool flat = false;         // Appearance = 0
+    bool borderless = false;   // BorderStyle = 0 where a border is the default
+    bool bordered = false;     // BorderStyle = 1 where none is the default (a label)
+    std::vector<ControlPart> parts;
+    double fraction = 0;       // a ProgressBar's or Slider's Value, from Min (0) to Max (1)
 };
 
 struct MenuTitle {
@@ -113,5 +133,9 @@ std::string WithoutAccelerators(std::string_view caption);
 // "#rrggbb" of a colour value as the designer writes it (&H00BBGGRR&); empty for a system colour
 // or anything else.
 std::string HtmlColour(std::string_view value);
+
+// "#rrggbb" of a colour as the preview draws it: an explicit colour, or a system colour
+// (&H8000000F&, the button face) in Windows' classic scheme.
+std::string DrawnColour(std::string_view value);
 
 }  // namespace pellorin::site

@@ -1,7 +1,9 @@
 #include "site/form_pages/PreviewProperties.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
+#include <map>
 
 #include "model/Names.h"
 
@@ -19,6 +21,33 @@ std::string OffsetText(std::uint32_t offset) {
 }
 
 }  // namespace
+
+const model::DesignerProperty* NumberedBlock::Field(std::string_view name) const {
+    for (const auto& [field, property] : fields) {
+        if (model::EqualsIgnoringAsciiCase(field, name)) return property;
+    }
+    return nullptr;
+}
+
+std::vector<NumberedBlock> NumberedBlocks(const model::DesignerObject& object, std::string_view prefix, std::size_t most) {
+    std::map<int, NumberedBlock> blocks;
+    for (const model::DesignerProperty& property : object.properties) {
+        std::string_view name = property.name;
+        if (name.size() <= prefix.size() || !model::EqualsIgnoringAsciiCase(name.substr(0, prefix.size()), prefix)) continue;
+        name.remove_prefix(prefix.size());
+        int number = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
+        if (error != std::errc() || end == name.data() + name.size() || *end != '.') continue;
+        name.remove_prefix(static_cast<std::size_t>(end - name.data()) + 1);
+        if (blocks.size() >= most && !blocks.contains(number)) continue;
+        NumberedBlock& block = blocks[number];
+        block.number = number;
+        block.fields.emplace_back(name, &property);
+    }
+    std::vector<NumberedBlock> out;
+    for (auto& [number, block] : blocks) out.push_back(std::move(block));
+    return out;
+}
 
 template <typename Read>
 auto PreviewProperties::FromCompanion(const model::DesignerObject& object, std::string_view property, Read read)

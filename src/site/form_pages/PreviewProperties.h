@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/Companion.h"
@@ -36,6 +37,18 @@ private:
     std::vector<std::string> unread_;  // companions already noted as not read
     std::size_t notesLeftOut_ = 0;
 };
+
+// The numbered blocks of a property group, by number: "Panels.Panel2.Text" and
+// "Panels.Panel2.Object.Width" under the prefix "Panels.Panel" are block 2's "Text" and
+// "Object.Width". At most `most` blocks, the lowest numbers.
+struct NumberedBlock {
+    int number = 0;
+    std::vector<std::pair<std::string_view, const model::DesignerProperty*>> fields;
+
+    const model::DesignerProperty* Field(std::string_view name) const;
+};
+std::vector<NumberedBlock> NumberedBlocks(const model::DesignerObject& object, std::string_view prefix,
+                                          std::size_t most = 100);
 
 // The placeholder of a text that the companion cannot give.
 inline constexpr std::string_view kMissingText = "...";

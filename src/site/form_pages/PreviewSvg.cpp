@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "site/form_pages/CommonControlsSvg.h"
 #include "site/form_pages/PreviewPictures.h"
+#include "site/form_pages/SvgWriter.h"
 #include "site/form_pages/PreviewTabs.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/SiteMap.h"
@@ -19,11 +21,8 @@ constexpr double kMenuHeight = 20;
 constexpr double kTrayHeight = 48;
 constexpr double kTrayGap = 10;
 constexpr double kTrayItemWidth = 96;
-constexpr double kCharWidth = 6.5;  // of the designer's 8-point font, near enough
 constexpr double kLineHeight = 13;
 
-// The width of an average character of the font, near enough to break lines where VB would.
-double CharWidth(const Font& font) { return kCharWidth * FontPixels(font) / 11 * (font.bold ? 1.1 : 1); }
 
 // The lines of `text` as a box `width` pixels wide shows them: broken at its line ends, and
 // between words where a line grows too long; at most `most` lines.
@@ -47,64 +46,6 @@ std::vector<std::string_view> WrappedLines(std::string_view text, double width, 
     return lines;
 }
 
-class SvgWriter {
-public:
-    SvgWriter(std::string& out, const std::function<std::string(std::string_view)>& utf8) : out_(out), utf8_(utf8) {}
-
-    void Rect(std::string_view cls, const Box& box, std::string_view extra = {}) {
-        out_ += "<rect class=\"";
-        out_ += cls;
-        out_ += "\"";
-        Place(box);
-        out_ += extra;
-        out_ += "/>";
-    }
-
-    void Place(const Box& box) {
-        out_ += " x=\"" + Pixels(box.x) + "\" y=\"" + Pixels(box.y) + "\" width=\"" + Pixels(std::max(0.0, box.width)) +
-                "\" height=\"" + Pixels(std::max(0.0, box.height)) + "\"";
-    }
-
-    // Text clipped to `box`, starting at (dx, baseline) inside it.
-    void Text(std::string_view cls, const Box& box, std::string_view bytes, double dx, double baseline,
-              std::string_view anchor = "start", std::string_view colour = {}) {
-        if (bytes.empty() || box.width <= 0 || box.height <= 0) return;
-        out_ += "<svg";
-        Place(box);
-        out_ += "><text class=\"";
-        out_ += cls;
-        out_ += "\" x=\"" + Pixels(dx) + "\" y=\"" + Pixels(baseline) + "\" text-anchor=\"";
-        out_ += anchor;
-        out_ += '"';
-        if (!colour.empty()) out_ += " style=\"fill:" + std::string(colour) + "\"";
-        out_ += '>';
-        AppendEscaped(out_, utf8_(bytes));
-        out_ += "</text></svg>";
-    }
-
-    void LinkStart(std::string_view name, const std::optional<int>& index, std::string_view type) {
-        out_ += "<a href=\"#";
-        AppendEscaped(out_, index ? SiteMap::ControlAnchor(utf8_(name), *index) : SiteMap::ControlAnchor(utf8_(name)));
-        out_ += "\"><title>";
-        AppendEscaped(out_, utf8_(name));
-        if (index) out_ += "(" + std::to_string(*index) + ")";
-        out_ += " \u2014 ";
-        AppendEscaped(out_, utf8_(type));
-        out_ += "</title>";
-    }
-
-    std::string ControlAttributes(const DrawnControl& control) const {
-        std::string attributes = " data-control=\"" + Escaped(utf8_(control.name)) + "\"";
-        if (control.index) attributes += " data-index=\"" + std::to_string(*control.index) + "\"";
-        if (!control.backColor.empty()) {
-            attributes += " style=\"fill:" + control.backColor + "\"";
-        }
-        return attributes;
-    }
-
-    std::string& out_;
-    const std::function<std::string(std::string_view)>& utf8_;
-};
 
 const char* LookClass(ControlLook look) {
     switch (look) {
@@ -123,6 +64,13 @@ const char* LookClass(ControlLook look) {
     case ControlLook::HScrollBar:
     case ControlLook::VScrollBar: return "pv-scroll";
     case ControlLook::Tabs: return "pv-tabs";
+    case ControlLook::Panel: return "pv-panel";
+    case ControlLook::ListView:
+    case ControlLook::TreeView: return "pv-list";
+    case ControlLook::ProgressBar: return "pv-progress";
+    case ControlLook::Slider: return "pv-slider";
+    case ControlLook::StatusBar:
+    case ControlLook::Toolbar: return "pv-bar";
     case ControlLook::Other: return "pv-other";
     }
     return "pv-other";
@@ -156,6 +104,9 @@ void DrawItems(SvgWriter& svg, const DrawnControl& control) {
 void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
     std::string cls = LookClass(control.look);
     if (control.hidden) cls += " pv-hidden";
+    if (control.flat) cls += " pv-flat";
+    if (control.borderless) cls += " pv-borderless";
+    if (control.bordered) cls += " pv-bordered";
     const std::string attributes = svg.ControlAttributes(control);
     const Box& box = control.box;
     const Box inner{0, 0, box.width, box.height};
@@ -177,6 +128,7 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
     default: svg.Rect(cls, box, attributes); break;
     }
     svg.out_ += "<g transform=\"translate(" + Pixels(box.x) + " " + Pixels(box.y) + ")\"";
+    if (control.disabled) svg.out_ += " class=\"pv-disabled\"";
     if (control.font != Font{}) svg.out_ += " style=\"" + Escaped(FontCss(control.font, svg.utf8_(control.font.family))) + "\"";
     svg.out_ += ">";
     DrawPicture(svg, pictures, control);
@@ -228,8 +180,7 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         svg.Rect("pv-drop", {box.width - 17, 2, 15, std::max(0.0, std::min(box.height, 21.0) - 4)});
         svg.Text("pv-caption", {0, 0, box.width - 18, box.height}, control.caption, 3, 14);
         break;
-    case ControlLook::Other: svg.Text("pv-type", inner, ShortType(control.type), box.width / 2, middle, "middle"); break;
-    default: break;
+    default: DrawCommonControl(svg, control); break;
     }
     svg.out_ += "</g></a>";
 }

@@ -37,11 +37,9 @@ std::vector<std::string> TabCaptions(const model::DesignerObject& object, Previe
         const int tabs = std::clamp(count != nullptr ? std::atoi(count->value.c_str()) : 3, 1, kMostTabs);
         for (int n = 0; n < tabs; ++n) captions[n] = properties.Text(object, "TabCaption(" + std::to_string(n) + ")");
     } else {
-        for (const model::DesignerProperty& property : object.properties) {
-            std::string_view name = property.name;
-            const std::optional<int> tab = NumberAfter(name, "Tabs.Tab");
-            if (tab && *tab <= kMostTabs && EqualsIgnoringAsciiCase(name, ".Caption")) {
-                captions[*tab] = properties.Text(object, property.name);
+        for (const NumberedBlock& tab : NumberedBlocks(object, "Tabs.Tab", kMostTabs)) {
+            if (const model::DesignerProperty* caption = tab.Field("Caption")) {
+                captions[tab.number] = properties.Text(object, caption->name);
             }
         }
     }

@@ -13,6 +13,7 @@ const SHOTS = [
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmPixels.frm.design.html', 'preview-pixels.png'],
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmPictures.frm.design.html', 'preview-pictures.png'],
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmTabs.frm.design.html', 'preview-tabs.png'],
+  [`${FIXTURES}/vb3/THREED.MAK`, 'PANELS.FRM.design.html', 'preview-threed.png'],
 
 
 ];

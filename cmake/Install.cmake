@@ -49,13 +49,20 @@ install(FILES ${PELLORIN_DATA}/pellorin.bash-completion RENAME pellorin
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/bash-completion/completions COMPONENT cli)
 install(FILES README.md ${PELLORIN_DATA}/copyright ${PELLORIN_STAGED}/changelog.gz
         DESTINATION ${PELLORIN_DOCDIR} COMPONENT cli)
-install(FILES docs/main-window.png DESTINATION ${PELLORIN_DOCDIR}/docs COMPONENT cli)
+# The pictures the README shows, where its links find them; a picture added to it configures again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+file(STRINGS README.md readme_pictures REGEX "\\]\\(docs/[^)]+\\)")
+string(REGEX MATCHALL "docs/[^)]+" readme_pictures "${readme_pictures}")
+list(REMOVE_DUPLICATES readme_pictures)
+install(FILES ${readme_pictures} DESTINATION ${PELLORIN_DOCDIR}/docs COMPONENT cli)
 
 if(TARGET pellorin-gui)
   add_dependencies(pellorin_installed_files pellorin-gui)
   pellorin_install_program(pellorin-gui gui)
   install(FILES ${PELLORIN_STAGED}/pellorin-gui.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT gui)
   install(FILES ${PELLORIN_DATA}/pellorin.desktop DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications COMPONENT gui)
+  install(FILES ${PELLORIN_DATA}/pellorin-mime.xml RENAME pellorin.xml
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/mime/packages COMPONENT gui)
   # The PNGs are the SVG rendered by rsvg-convert, for menus that do not draw SVG.
   set(icons ${CMAKE_INSTALL_DATAROOTDIR}/icons/hicolor)
   install(FILES ${PELLORIN_DATA}/icons/pellorin.svg DESTINATION ${icons}/scalable/apps COMPONENT gui)

@@ -36,6 +36,13 @@ std::string Utf8Name(const model::ProjectModel& model, SymbolId symbol) {
     return model::DecodeToUtf8(model.symbols[symbol].name, model.FileOf(symbol).encoding);
 }
 
+// The entry's path as the project file gives it, in UTF-8: a project's own code page names its
+// files too.
+std::string EntryPath(const model::ProjectModel& model, FileId file) {
+    const std::string& path = model.files[file].entry.path;
+    return model::IsValidUtf8(path) ? path : model::DecodeToUtf8(path, model.codePage);
+}
+
 std::string FileName(const model::ProjectModel& model, FileId file) {
     const model::SourceFile& source = model.files[file];
     return model::DecodeToUtf8(source.vbName, source.encoding);
@@ -57,7 +64,7 @@ public:
             const SymbolId symbol = model_.files[file].symbol;
             index_[file] = drawing_.nodes.size();
             drawing_.nodes.push_back({FileName(model_, file), links_.file ? links_.file(symbol) : std::string(),
-                                      model_.files[file].entry.path, LookOf(model_.symbols[symbol].kind)});
+                                      EntryPath(model_, file), LookOf(model_.symbols[symbol].kind)});
         }
         return index_[file];
     }

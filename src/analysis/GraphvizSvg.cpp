@@ -52,13 +52,11 @@ std::mutex graphvizTurn;
 // Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
 constexpr std::size_t kMostEdges = 500;
 
-// Graphviz's warnings and errors would go to the terminal; what matters of them is in what
-// DrawSvg returns.
-int KeepFromTerminal(char*) { return 0; }
-
+// Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
+// business; its errors still reach standard error.
 GVC_t* Context() {
     static GVC_t* context = [] {
-        agseterrf(KeepFromTerminal);
+        agseterr(AGERR);
         return gvContextPlugins(builtins, 1);
     }();
     return context;

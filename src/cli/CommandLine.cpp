@@ -6,6 +6,7 @@
 
 #include "cli/Arguments.h"
 #include "cli/InputChecks.h"
+#include "cli/InterruptNotice.h"
 #include "cli/SiteCommand.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
@@ -117,6 +118,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         Say(err, "pellorin: " + refused);
         return kRefused;
     }
+    SayOnInterrupt((arguments->site ? "the site in " : "the pages in ") + directory);
     if (made && !arguments->quiet) Say(err, "created output directory " + directory);
     TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});
     if (arguments->site) {

@@ -5,6 +5,7 @@
 #include "cli/TerminalDisplay.h"
 #include "model/CodePage.h"
 #include "model/TextDecoding.h"
+#include "site/SiteSummary.h"
 #include "site/SiteWriter.h"
 
 namespace pellorin {
@@ -14,17 +15,6 @@ namespace {
 void Say(std::FILE* stream, const std::string& text) {
     std::fprintf(stream, "%s\n", ShownText(text).c_str());
     std::fflush(stream);
-}
-
-std::string Summary(const site::SiteOutcome& outcome, const std::string& directory) {
-    std::string text = "Site written: " + std::to_string(outcome.pages) + " files, " +
-                       std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html";
-    const auto& failures = outcome.log.Failures();
-    if (!failures.empty()) {
-        text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
-        for (const StepFailure& failure : failures) text += "\r" + failure.where + ": " + failure.reason;
-    }
-    return text;
 }
 
 }  // namespace
@@ -54,7 +44,7 @@ int RunSiteCommand(const Arguments& arguments, FileSystem& fs, const std::string
         Say(err, "pellorin: " + outcome.refusal);
         return kRefused;
     }
-    display.MessageBox(Summary(outcome, directory), "Completed", kInformation);
+    display.MessageBox(site::SiteSummary(outcome, directory), "Completed", kInformation);
     if (outcome.Clean()) return kClean;
     display.ShowHeldBack();
     return kStepsFailed;

@@ -1,6 +1,7 @@
 #include "gui/Dialogs.h"
 
 #include <QFileDialog>
+#include <QProcess>
 
 namespace pellorin::gui {
 
@@ -34,5 +35,7 @@ std::optional<QString> QtDialogs::OpenProject(QWidget* parent, const QString& pa
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }
+
+void QtDialogs::OpenInBrowser(const QString& page) { QProcess::startDetached("xdg-open", {page}); }
 
 }  // namespace pellorin::gui

@@ -1,16 +1,23 @@
 #include "gui/MainWindow.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QFocusEvent>
+#include <thread>
 
 #include "driver/ConversionRun.h"
 #include "gui/AboutBox.h"
 #include "gui/OutDirChooser.h"
 #include "gui/Twips.h"
+#include "gui/WindowThreadDisplay.h"
+#include "site/SiteSummary.h"
+#include "site/SiteWriter.h"
 #include "ui/Browse.h"
 #include "ui/DirectoryCheck.h"
+#include "ui/OutputProposal.h"
 #include "ui/WindowPlacement.h"
 
 namespace pellorin::gui {
@@ -54,6 +61,12 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text) {
     return label;
 }
 
+QRadioButton* Choice(QWidget* parent, const char* name, const QString& caption) {
+    auto* choice = new QRadioButton(caption, parent);
+    choice->setObjectName(name);
+    return choice;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(FileSystem& fs, Clock& pageClock, Dialogs& dialogs)
@@ -67,7 +80,10 @@ MainWindow::MainWindow(FileSystem& fs, Clock& pageClock, Dialogs& dialogs)
 }
 
 void MainWindow::BuildControls() {
-    setFixedSize(TwipsToPixels(*this, 6090), TwipsToPixels(*this, 4215));
+    // Wider, the path boxes grow with the window; its height stays.
+    resize(TwipsToPixels(*this, 6090), TwipsToPixels(*this, 4215));
+    setMinimumWidth(width());
+    setFixedHeight(height());
 
     auto* frame1 = new QGroupBox("Files", this);
     frame1->setObjectName("Frame1");
@@ -99,6 +115,18 @@ void MainWindow::BuildControls() {
     ProgressBar->setTextVisible(false);
     PlaceInTwips(*ProgressBar, 200, 1440, 5370, 255);
     ProgressBar->hide();
+    cmdOpenInBrowser = CommandButton(frame2, "cmdOpenInBrowser", "Open in &browser");
+    PlaceInTwips(*cmdOpenInBrowser, 200, 1380, 1935, 345);
+    cmdOpenInBrowser->hide();
+
+    // What Convert writes: the default pages, or the project site.
+    optDefaultPages = Choice(this, "optDefaultPages", "Default pages");
+    PlaceInTwips(*optDefaultPages, 120, 3630, 1680, 255);
+    optProjectSite = Choice(this, "optProjectSite", "Project site");
+    PlaceInTwips(*optProjectSite, 120, 3870, 1680, 255);
+    optDefaultPages->setChecked(true);
+    optDefaultPages->setFocusPolicy(Qt::ClickFocus);
+    optProjectSite->setFocusPolicy(Qt::ClickFocus);
 
     cmdAbout = CommandButton(this, "cmdAbout", "&About");
     PlaceInTwips(*cmdAbout, 1830, 3735, 1215, 345);
@@ -123,6 +151,34 @@ void MainWindow::BuildControls() {
     connect(cmdConvert, &QPushButton::clicked, this, &MainWindow::Convert);
     connect(cmdAbout, &QPushButton::clicked, this, &MainWindow::ShowAbout);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
+    connect(cmdOpenInBrowser, &QPushButton::clicked, this, &MainWindow::OpenInBrowser);
+
+    firstWidth_ = width();
+    for (QWidget* widens : std::initializer_list<QWidget*>{frame1, frame2, txtProjectName, txtOutDir, Text1, Text2,
+                                                           txtMessage, ProgressBar}) {
+        anchored_.push_back({widens, widens->geometry(), true});
+    }
+    for (QWidget* moves : std::initializer_list<QWidget*>{cmdBrowse, cmdOutDir, cmdAbout, cmdExit, cmdConvert}) {
+        anchored_.push_back({moves, moves->geometry(), false});
+    }
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const int wider = std::max(width() - firstWidth_, 0);
+    for (const Anchored& anchored : anchored_) {
+        const QRect place = anchored.place;
+        anchored.widget->setGeometry(anchored.widens ? place.adjusted(0, 0, wider, 0) : place.translated(wider, 0));
+    }
+}
+
+// The site is written on another thread, which the window must outlive.
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (siteRunning_) {
+        event->ignore();
+    } else {
+        QWidget::closeEvent(event);
+    }
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -173,15 +229,28 @@ Button MainWindow::MessageBox(std::string_view text, std::string_view title, int
 void MainWindow::ProcessEvents() { QCoreApplication::processEvents(); }
 
 void MainWindow::Browse() {
-    const std::optional<QString> chosen = dialogs_.OpenProject(this, "*.mak;*.vbp");
-    if (!chosen) return;
-    browsedProject_ = Bytes(*chosen);
+    // Only the site reads a group of projects.
+    const std::optional<QString> chosen =
+        dialogs_.OpenProject(this, optProjectSite->isChecked() ? "*.mak;*.vbp;*.vbg" : "*.mak;*.vbp");
+    if (chosen) ChooseProject(*chosen);
+}
+
+void MainWindow::ChooseProject(const QString& path) {
+    browsedProject_ = Bytes(path);
     ApplyChosenProject(*ctx_, *this, browsedProject_, '/');
 }
 
 void MainWindow::Convert() {
-    Host host{fs_, *this, pageClock_, runClock_, PosixNaming()};
     const std::string project = Bytes(txtProjectName->text());
+    const std::string directory = Bytes(txtOutDir->text());
+    MakeProposedFolder(fs_, project, directory, '/');
+    cmdOpenInBrowser->hide();
+    lastPage_ = optProjectSite->isChecked() ? ConvertToSite(project, directory) : ConvertToPages(project, directory);
+    cmdOpenInBrowser->setVisible(!lastPage_.empty());
+}
+
+std::string MainWindow::ConvertToPages(const std::string& project, const std::string& directory) {
+    Host host{fs_, *this, pageClock_, runClock_, PosixNaming()};
     // A path typed by hand names its own folder: the forms are read from there, not from the
     // folder of a project browsed to earlier.
     if (project != browsedProject_) {
@@ -189,7 +258,64 @@ void MainWindow::Convert() {
         ctx_->ProjectDir = typed.directory;
         ctx_->ProjectFileName = typed.fileName;
     }
-    pellorin::Convert(*ctx_, host, project, Bytes(txtOutDir->text()));
+    const RunOutcome outcome = pellorin::Convert(*ctx_, host, project, directory);
+    return outcome.started ? ctx_->OutDir + "0.htm" : "";
+}
+
+std::string MainWindow::ConvertToSite(const std::string& project, const std::string& directory) {
+    if (project.empty()) {
+        MessageBox("Please enter a valid project name", "Project Name", kExclamation);
+        txtProjectName->setFocus(Qt::OtherFocusReason);
+        return {};
+    }
+    if (directory.empty()) {
+        MessageBox("Please enter a valid directory name", "Output Directory", kExclamation);
+        txtOutDir->setFocus(Qt::OtherFocusReason);
+        return {};
+    }
+    site::SiteRequest request;
+    request.project = project;
+    request.outDir = directory;
+    request.workers = 0;
+    site::SiteOutcome outcome;
+    WindowThreadDisplay display(*this, *this);
+    QEventLoop running;
+    ShowRunning(true);
+    std::thread worker([&] {
+        outcome = site::WriteSite(fs_, display, request);
+        QMetaObject::invokeMethod(&running, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    running.exec();
+    worker.join();
+    ShowRunning(false);
+    if (!outcome.started) {
+        MessageBox(outcome.refusal, "Output Directory", kExclamation);
+        return {};
+    }
+    MessageBox(site::SiteSummary(outcome, directory), "Completed", kInformation);
+    return directory + "/index.html";
+}
+
+// While the site is written the window shows its progress, and nothing that would change the
+// run's inputs or end it can be used.
+void MainWindow::ShowRunning(bool running) {
+    siteRunning_ = running;
+    for (const Control command : {Control::cmdConvert, Control::cmdExit, Control::cmdAbout}) {
+        SetVisible(command, !running);
+    }
+    for (const Control shown : {Control::txtMessage, Control::ProgressBar}) SetVisible(shown, running);
+    for (QWidget* input : std::initializer_list<QWidget*>{txtProjectName->parentWidget(), optDefaultPages,
+                                                          optProjectSite}) {
+        input->setEnabled(!running);
+    }
+    SetProgress(0);
+    SetText(Control::txtMessage, "");
+    SetBusy(running);
+    if (!running) cmdExit->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::OpenInBrowser() {
+    if (!lastPage_.empty()) dialogs_.OpenInBrowser(Text(lastPage_));
 }
 
 void MainWindow::ChooseOutDir() {
@@ -220,7 +346,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     if (event->type() == QEvent::FocusIn) {
-        if (txtOutDir->text().isEmpty()) txtOutDir->setText(Text(fs_.ProgramDirectory()));
+        if (txtOutDir->text().isEmpty()) {
+            txtOutDir->setText(Text(ProposalForEmptyBox(fs_, Bytes(txtProjectName->text()), '/')));
+        }
     } else {
         OutDirLostFocus();
     }

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 #include <memory>
 
@@ -24,6 +25,9 @@ class MainWindow : public QWidget, public Display {
 
 public:
     MainWindow(FileSystem& fs, Clock& pageClock, Dialogs& dialogs);
+
+    // The project named, as if chosen with Browse (a file given on the command line).
+    void ChooseProject(const QString& path);
 
     // Display
     void SetText(Control control, std::string_view text) override;
@@ -48,16 +52,27 @@ public:
     QLineEdit* Text2;
     QLineEdit* txtMessage;
     QProgressBar* ProgressBar;
+    QRadioButton* optDefaultPages;
+    QRadioButton* optProjectSite;
+    QPushButton* cmdOpenInBrowser;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildControls();
     QWidget* Widget(Control control) const;
     void Browse();
     void Convert();
+    // The default pages, as the command line writes them; the page to open, or empty.
+    std::string ConvertToPages(const std::string& project, const std::string& directory);
+    // The project site, written on a thread of its own while the window shows its progress.
+    std::string ConvertToSite(const std::string& project, const std::string& directory);
+    void ShowRunning(bool running);
+    void OpenInBrowser();
     void ChooseOutDir();
     void ShowAbout();
     void OutDirLostFocus();
@@ -71,6 +86,16 @@ private:
     std::string browsedProject_;  // the path the last Browse put into txtProjectName
     bool checkingOutDir_ = false;
     bool centred_ = false;
+    bool siteRunning_ = false;
+    std::string lastPage_;  // the first page of the last run
+    // What widens with the window and what moves with its right edge, at the window's first size.
+    struct Anchored {
+        QWidget* widget;
+        QRect place;
+        bool widens;
+    };
+    std::vector<Anchored> anchored_;
+    int firstWidth_ = 0;
 };
 
 }  // namespace pellorin::gui

@@ -71,6 +71,8 @@ public:
     virtual std::string CurrentDirectory() = 0;
     // The directory that holds the program itself.
     virtual std::string ProgramDirectory() = 0;
+    // An existing directory in which this process may make files.
+    virtual bool CanWriteInto(const std::string& directory) = 0;
     // A missing directory is guarded all the same: everything written beneath it then fails.
     virtual std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) = 0;
 };

@@ -146,6 +146,17 @@ void MemoryFileSystem::SetProgramDirectory(const std::string& path) {
     programDirectory_ = path;
 }
 
+void MemoryFileSystem::SetReadOnly(const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    readOnly_.insert(vb::LCase(Key(directory)));
+}
+
+bool MemoryFileSystem::CanWriteInto(const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    const std::string key = Key(directory);
+    return IsDirectoryKey(key) && readOnly_.count(vb::LCase(key)) == 0;
+}
+
 void MemoryFileSystem::CheckLocked(FileOperation operation, const std::string& path) {
     for (Fault& fault : faults_) {
         if (fault.operation != operation || !vb::EqualsIgnoringCase(fault.key, path)) continue;

@@ -30,6 +30,8 @@ public:
     bool HasDirectory(const std::string& path) const;
     std::vector<std::string> FileNames() const;
     void SetProgramDirectory(const std::string& path);
+    // A directory whose files the process may read but not make, as an installed program's.
+    void SetReadOnly(const std::string& directory);
 
     // The `nth` operation of this kind on `path` (letter case ignored) from now on fails.
     void Fail(FileOperation operation, const std::string& path, int nth = 1,
@@ -49,6 +51,7 @@ public:
     void ChangeDirectory(const std::string& path) override;
     std::string CurrentDirectory() override;
     std::string ProgramDirectory() override;
+    bool CanWriteInto(const std::string& directory) override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
 
 private:
@@ -77,6 +80,7 @@ private:
     std::string current_;
     std::string programDirectory_ = "/usr/bin";
     std::set<std::string> guarded_;  // lower-cased
+    std::set<std::string> readOnly_;  // lower-cased
     std::string output_;             // lower-cased; empty when no run writes
 };
 

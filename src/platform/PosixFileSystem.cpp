@@ -145,6 +145,11 @@ std::string PosixFileSystem::ProgramDirectory() {
     return std::string(ParentOf(std::string_view(buffer, static_cast<size_t>(length))));
 }
 
+bool PosixFileSystem::CanWriteInto(const std::string& directory) {
+    const std::string native = Native(directory);
+    return IsDirectoryPath(native) && access(native.c_str(), W_OK | X_OK) == 0;
+}
+
 std::unique_ptr<OutputGuard> PosixFileSystem::GuardOutput(const std::string& directory) {
     const std::string native = Native(directory);
     output_ = std::make_unique<OutputTree>(native);

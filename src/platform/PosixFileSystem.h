@@ -28,6 +28,7 @@ public:
     void ChangeDirectory(const std::string& path) override;
     std::string CurrentDirectory() override { return current_; }
     std::string ProgramDirectory() override;
+    bool CanWriteInto(const std::string& directory) override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
 
 private:

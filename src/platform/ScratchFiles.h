@@ -37,6 +37,7 @@ public:
     void ChangeDirectory(const std::string& path) override { disk_.ChangeDirectory(path); }
     std::string CurrentDirectory() override { return disk_.CurrentDirectory(); }
     std::string ProgramDirectory() override { return disk_.ProgramDirectory(); }
+    bool CanWriteInto(const std::string& directory) override { return disk_.CanWriteInto(directory); }
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override {
         return disk_.GuardOutput(directory);
     }

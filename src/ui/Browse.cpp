@@ -1,5 +1,7 @@
 #include "ui/Browse.h"
 
+#include "ui/OutputProposal.h"
+
 namespace pellorin {
 
 ProjectChoice SplitProjectPath(std::string_view path, char separator) {
@@ -13,8 +15,8 @@ void ApplyChosenProject(ConversionContext& ctx, Display& display, std::string_vi
     ProjectChoice choice = SplitProjectPath(path, separator);
     ctx.ProjectDir = choice.directory;
     ctx.ProjectFileName = choice.fileName;
-    if (!choice.directory.empty()) {
-        display.SetText(Control::txtOutDir, std::string_view(choice.directory).substr(0, choice.directory.size() - 1));
+    if (const std::string beside = FolderBesideProject(path, separator); !beside.empty()) {
+        display.SetText(Control::txtOutDir, beside);
     }
 }
 

@@ -18,7 +18,7 @@ struct ProjectChoice {
 ProjectChoice SplitProjectPath(std::string_view path, char separator);
 
 // What the Browse command does with the path the file dialog returned: the path into
-// txtProjectName, ProjectDir and ProjectFileName set, and the project's own directory
+// txtProjectName, ProjectDir and ProjectFileName set, and a new folder beside the project
 // proposed in txtOutDir (left alone when the path has no directory).
 void ApplyChosenProject(ConversionContext& ctx, Display& display, std::string_view path, char separator);
 

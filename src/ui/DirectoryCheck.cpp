@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/RunTimeError.h"
+#include "ui/OutputProposal.h"
 
 namespace pellorin {
 
@@ -39,9 +40,9 @@ DirectoryCheckResult CheckOutputDirectory(const ConversionContext& ctx, FileSyst
         }
         return DirectoryCheckResult::Made;
     }
-    // Without a project picked there is no directory to propose, and the box keeps its text.
-    if (!ctx.ProjectDir.empty()) {
-        display.SetText(Control::txtOutDir, std::string_view(ctx.ProjectDir).substr(0, ctx.ProjectDir.size() - 1));
+    // Without a project picked there is no folder to propose, and the box keeps its text.
+    if (const std::string beside = FolderBesideProject(ctx.ProjectDir + ctx.ProjectFileName, '/'); !beside.empty()) {
+        display.SetText(Control::txtOutDir, beside);
     }
     display.SetFocus(Control::txtOutDir);
     return DirectoryCheckResult::Declined;

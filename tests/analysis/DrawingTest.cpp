@@ -8,6 +8,7 @@
 #include "analysis/Drawing.h"
 #include "analysis/GraphDrawings.h"
 #include "model/ModelProbe.h"
+#include "model/TextDecoding.h"
 
 namespace pellorin::analysis {
 namespace {
@@ -152,6 +153,19 @@ TEST(GraphDrawings, TheFileGraphHasEveryFile) {
     EXPECT_EQ(drawing.edges[0].tooltip, "Start uses frmMain (1 use)");
     EXPECT_EQ(drawing.edges[1].tooltip, "frmMain uses frmEdit (4 uses)");
     EXPECT_EQ(drawing.edges[1].href, "code1.html#L6");
+}
+
+// A file named in the project's code page is named in UTF-8, which is all Graphviz reads.
+TEST(GraphDrawings, FilesNamedInTheProjectsCodePageAreNamedInUtf8) {
+    const model::ProjectModel model = testing::ModelOf(
+        {}, {testing::Form("\xD6\xF7", {}, {}), testing::Module("\xB9\xAB", {"Sub Main()", "End Sub"})});
+    for (const Drawing& drawing : {FormGraphDrawing(model, FormGraphOf(model), Links()),
+                                   DependencyDrawing(model, FileUsesOf(model), Links())}) {
+        for (const DrawnNode& node : drawing.nodes) {
+            EXPECT_TRUE(model::IsValidUtf8(node.label)) << node.label;
+            EXPECT_TRUE(model::IsValidUtf8(node.tooltip)) << node.tooltip;
+        }
+    }
 }
 
 TEST_F(DrawingTest, BothGraphsOfAProjectDraw) {

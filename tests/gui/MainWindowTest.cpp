@@ -4,6 +4,8 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProcess>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
@@ -40,6 +42,18 @@ QMap<QString, QByteArray> FilesUnder(const QString& directory) {
         files[QDir(directory).relativeFilePath(path)] = file.readAll();
     }
     return files;
+}
+
+// A copy of an example's folder, with its subfolders, at `target`.
+void CopyExample(const QString& example, const QString& target) {
+    const QDir source(QString(PELLORIN_SOURCE_DIR) + "/examples/" + example);
+    QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString copy = target + "/" + source.relativeFilePath(path);
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(path, copy);
+    }
 }
 
 }  // namespace
@@ -168,8 +182,8 @@ private slots:
             const char* file;
             const char* outDir;
         } cases[] = {
-            {"/home/u/VB/Sales/Sales.vbp", "/home/u/VB/Sales/", "Sales.vbp", "/home/u/VB/Sales"},
-            {"/App.mak", "/", "App.mak", ""},
+            {"/home/u/VB/Sales/Sales.vbp", "/home/u/VB/Sales/", "Sales.vbp", "/home/u/VB/Sales/Sales-html"},
+            {"/App.mak", "/", "App.mak", "/App-html"},
         };
         for (const auto& c : cases) {
             window->txtOutDir->setText("typed by hand");
@@ -206,7 +220,7 @@ private slots:
               "Cannot create dir, please reenter correct directory name"},
              false, true, root.path() + "/a/b"},
             {"new, No", root.path() + "/other", {Button::No},
-             {"Directory does not exist, do you want to create it ?"}, false, true, "/home/u/VB/Sales"},
+             {"Directory does not exist, do you want to create it ?"}, false, true, "/home/u/VB/Sales/Sales-html"},
         };
         dialogs.chosenProject = "/home/u/VB/Sales/Sales.vbp";
         QTest::mouseClick(window->cmdBrowse, Qt::LeftButton);
@@ -369,6 +383,104 @@ private slots:
         QFile page(work.path() + "/pages/dialogs/about.htm");
         QVERIFY(page.open(QIODevice::ReadOnly));
         QVERIFY(page.readAll().contains("frmOtherAbout"));
+    }
+
+    // After a run, the first page of what it wrote opens in the browser.
+    void eachChoiceWritesItsOutputAndOpensItsFirstPage() {
+        const struct {
+            const char* name;
+            QRadioButton* choice;
+            const char* firstPage;
+            const char* summary;
+        } cases[] = {
+            {"default pages", window->optDefaultPages, "0.htm", "Conversion completed !!"},
+            {"project site", window->optProjectSite, "index.html", "Site written: "},
+        };
+        QVERIFY(window->optDefaultPages->isChecked());
+        QVERIFY(!window->cmdOpenInBrowser->isVisible());
+        for (const auto& c : cases) {
+            QTemporaryDir out;
+            dialogs.boxes.clear();
+            dialogs.opened.clear();
+            QTest::mouseClick(c.choice, Qt::LeftButton);
+            dialogs.chosenProject = ExampleProject();
+            QTest::mouseClick(window->cmdBrowse, Qt::LeftButton);
+            window->txtOutDir->setText(out.path());
+            QTest::mouseClick(window->cmdConvert, Qt::LeftButton);
+            QVERIFY2(QFile::exists(out.path() + "/" + c.firstPage), c.name);
+            QCOMPARE(dialogs.boxes.size(), size_t(1));
+            QCOMPARE(dialogs.boxes[0].title, QString("Completed"));
+            QVERIFY2(dialogs.boxes[0].text.startsWith(c.summary), qPrintable(dialogs.boxes[0].text));
+            QVERIFY2(window->cmdConvert->isVisible() && !window->ProgressBar->isVisible(), c.name);
+            QVERIFY2(window->cmdOpenInBrowser->isVisible(), c.name);
+            QTest::mouseClick(window->cmdOpenInBrowser, Qt::LeftButton);
+            QCOMPARE(dialogs.opened, std::vector<QString>{out.path() + "/" + c.firstPage});
+        }
+        // Only the site reads a group.
+        QTest::mouseClick(window->cmdBrowse, Qt::LeftButton);
+        QCOMPARE(dialogs.patterns.back(), QString("*.mak;*.vbp;*.vbg"));
+    }
+
+    void theSiteOfAGroupIsWrittenOnAnotherThreadWithItsProgress() {
+        QTemporaryDir work;
+        CopyExample("vb4", work.path() + "/vb4");
+        CopyExample("vb3", work.path() + "/vb3");
+        QFile group(work.path() + "/All.vbg");
+        QVERIFY(group.open(QIODevice::WriteOnly));
+        group.write("VBGROUP 5.0\r\nStartupProject=vb4\\Orders.vbp\r\nProject=vb3\\STOCK.MAK\r\n");
+        group.close();
+        int progressShown = 0;
+        connect(window->ProgressBar, &QProgressBar::valueChanged, [&](int value) { progressShown += value > 0; });
+        QTest::mouseClick(window->optProjectSite, Qt::LeftButton);
+        window->txtProjectName->setText(work.path() + "/All.vbg");
+        window->txtOutDir->setText(work.path() + "/site");
+        QDir().mkpath(work.path() + "/site");
+        QTest::mouseClick(window->cmdConvert, Qt::LeftButton);
+        QVERIFY(QFile::exists(work.path() + "/site/index.html"));
+        QVERIFY(QFile::exists(work.path() + "/site/Orders/index.html"));
+        QVERIFY(QFile::exists(work.path() + "/site/STOCK/index.html"));
+        QVERIFY(progressShown > 0);
+        QVERIFY(dialogs.boxes.back().text.startsWith("Site written: "));
+    }
+
+    // The proposal never puts pages among the sources: a new folder beside the project is made
+    // when Convert accepts it.
+    void convertMakesTheFolderProposedBesideTheProject() {
+        QTemporaryDir work;
+        CopyExample("vb4", work.path());
+        dialogs.chosenProject = work.path() + "/Orders.vbp";
+        QTest::mouseClick(window->cmdBrowse, Qt::LeftButton);
+        QCOMPARE(window->txtOutDir->text(), work.path() + "/Orders-html");
+        QTest::mouseClick(window->cmdConvert, Qt::LeftButton);
+        QVERIFY(QFile::exists(work.path() + "/Orders-html/0.htm"));
+        QVERIFY(!QFile::exists(work.path() + "/0.htm"));
+    }
+
+    void thePathBoxesGrowWithTheWindow() {
+        const QRect box = window->txtOutDir->geometry(), button = window->cmdOutDir->geometry();
+        const QRect convert = window->cmdConvert->geometry();
+        window->resize(window->width() + 200, window->height());
+        QCOMPARE(window->txtOutDir->geometry(), box.adjusted(0, 0, 200, 0));
+        QCOMPARE(window->cmdOutDir->geometry(), button.translated(200, 0));
+        QCOMPARE(window->cmdConvert->geometry(), convert.translated(200, 0));
+        window->resize(window->width() - 400, window->height());
+        QCOMPARE(window->txtOutDir->geometry(), box);
+    }
+
+    // Asked without a display: the answer comes before any window would open.
+    void helpAndVersionNeedNoDisplay() {
+        for (const char* asked : {"--help", "--version"}) {
+            QProcess program;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+            program.setProcessEnvironment(environment);
+            program.start(PELLORIN_GUI_PROGRAM, {asked});
+            QVERIFY(program.waitForFinished(10000));
+            QCOMPARE(program.exitCode(), 0);
+            const QString said = program.readAllStandardOutput();
+            QVERIFY2(said.startsWith(asked == std::string("--help") ? "usage: pellorin-gui [PROJECT]" : "pellorin-gui 1.0"),
+                     qPrintable(said));
+        }
     }
 
     void messageStylesHaveTheirIconsAndButtons() {

@@ -10,8 +10,8 @@
 namespace pellorin::gui::testing {
 
 // Dialogs answered by the test: message boxes from a queue of buttons (OK, or Yes for a
-// Yes/No box, when it is empty), the file dialog with a prepared choice, and a modal window
-// by a script that works it and closes it.
+// Yes/No box, when it is empty), the file dialog with a prepared choice, a modal window by a
+// script that works it and closes it, and the pages given to the browser kept in a list.
 class ScriptedDialogs : public Dialogs {
 public:
     struct Box {
@@ -41,12 +41,15 @@ public:
         if (dialog.isVisible()) dialog.reject();
     }
 
+    void OpenInBrowser(const QString& page) override { opened.push_back(page); }
+
     std::vector<Box> boxes;
     std::deque<Button> answers;
     std::optional<QString> chosenProject;
     std::vector<QString> patterns;
     std::function<void(QDialog&)> modalScript;
     bool modalWasShown = false;
+    std::vector<QString> opened;
 };
 
 }  // namespace pellorin::gui::testing

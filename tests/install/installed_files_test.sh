@@ -3,6 +3,9 @@
 # Usage: installed_files_test.sh ROOT WITH_WINDOW(0|1)
 source "$(dirname "$0")/common.sh"
 root=$1 with_window=$2
+readme=$root/usr/local/share/doc/pellorin/README.md
+# The pictures the README shows, each beside it where its link leads.
+pictures=$(grep -o '](docs/[^)]*)' "$readme" | sed 's|^](|share/doc/pellorin/|; s/)$//' | sort -u)
 
 expected=(
     bin/pellorin
@@ -10,8 +13,8 @@ expected=(
     share/doc/pellorin/README.md
     share/doc/pellorin/changelog.gz
     share/doc/pellorin/copyright
-    share/doc/pellorin/docs/main-window.png
     share/man/man1/pellorin.1.gz
+    $pictures
 )
 if [[ $with_window == 1 ]]; then
     expected+=(
@@ -23,6 +26,7 @@ if [[ $with_window == 1 ]]; then
         share/icons/hicolor/48x48/apps/pellorin.png
         share/icons/hicolor/scalable/apps/pellorin.svg
         share/man/man1/pellorin-gui.1.gz
+        share/mime/packages/pellorin.xml
     )
 fi
 
@@ -30,6 +34,7 @@ differences=$(diff <(printf '%s\n' "${expected[@]}" | sort) \
                    <(cd "$root/usr/local" && find . ! -type d | sed 's|^\./||' | sort)) ||
     fail "installed files differ from the expected ones (< missing, > stray):"$'\n'"$differences"
 
+[[ -n $pictures ]] || fail "the installed README shows no picture"
 for page in "$root"/usr/local/share/man/man1/*.gz "$root"/usr/local/share/doc/*/changelog.gz; do
     # Byte 8 of a gzip header is 2 for the highest compression; bytes 4-7 hold the time, 0 when left out.
     header=$(od -An -tu1 -N9 "$page" | tr -s ' ')

@@ -1,0 +1,16 @@
+#include "site/SiteSummary.h"
+
+namespace pellorin::site {
+
+std::string SiteSummary(const SiteOutcome& outcome, const std::string& directory) {
+    std::string text = "Site written: " + std::to_string(outcome.pages) + " files, " +
+                       std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html";
+    const auto& failures = outcome.log.Failures();
+    if (!failures.empty()) {
+        text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
+        for (const StepFailure& failure : failures) text += "\r" + failure.where + ": " + failure.reason;
+    }
+    return text;
+}
+
+}  // namespace pellorin::site

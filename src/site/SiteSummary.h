@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "site/SiteWriter.h"
+
+namespace pellorin::site {
+
+// The message a finished run ends with: how many files and kilobytes were written, where to
+// open the site, and every step that failed, the parts separated by carriage returns.
+std::string SiteSummary(const SiteOutcome& outcome, const std::string& directory);
+
+}  // namespace pellorin::site

@@ -331,6 +331,31 @@ TEST_F(SitePages, LongLinesAreCutInTitlesAndInTheListsOfUses) {
     EXPECT_NE(symbols.find("<code>v0 = 1 + v1 + v2"), std::string::npos) << "a use near the start is shown from it";
 }
 
+// Characters that make code read otherwise than it runs (bidirectional controls, zero-width
+// characters) show on the code page and in the symbol index as marked names, never as themselves.
+TEST_F(SitePages, InvisibleCharactersAreShownMarked) {
+    const std::vector<std::pair<std::string, std::string>> invisibles = {
+        {"\xE2\x80\xAE", "U+202E"}, {"\xE2\x80\xAA", "U+202A"}, {"\xE2\x81\xA6", "U+2066"}, {"\xE2\x81\xA9", "U+2069"},
+        {"\xE2\x80\x8E", "U+200E"}, {"\xE2\x80\x8F", "U+200F"}, {"\xD8\x9C", "U+061C"},     {"\xE2\x80\x8B", "U+200B"},
+        {"\xEF\xBB\xBF", "U+FEFF"}, {"\xC2\xAD", "U+00AD"}};
+    std::string hidden;
+    for (const auto& [bytes, name] : invisibles) hidden += bytes + "x";
+    fs.AddFile(kProject + "/Bidi.bas", Lines({"Attribute VB_Name = \"Bidi\"", "Public Sub Check()",
+                                              "    Total 1: s = \"caf\xC3\xA9 " + hidden + "\" ' " + hidden, "End Sub"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Util; ..\\Common\\Util.bas", "Module=Bidi; Bidi.bas"}));
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    const std::string& symbols = files.at("symbols.html");
+    for (const std::string* page : {&files.at("Bidi.bas.html"), &symbols}) {
+        for (const auto& [bytes, name] : invisibles) {
+            EXPECT_EQ(page->find(bytes), std::string::npos) << name;
+            EXPECT_NE(page->find("<span class=\"invisible\" title=\"" + name + "\">" + name + "</span>x"), std::string::npos)
+                << name;
+        }
+        EXPECT_NE(page->find("caf\xC3\xA9 "), std::string::npos) << "other characters as they are";
+    }
+}
+
 // What another module adds to each project: a page linked from every header bar, a section above
 // each procedure, a section of the index and a field of xref.json.
 class Annotations : public SiteExtension {
@@ -401,14 +426,32 @@ TEST_F(SitePages, JsonFilesAreTheTextTheJsonLibraryWrites) {
     EXPECT_EQ(symbols, nlohmann::ordered_json::parse(plain.at("xref.json"))["symbols"]);
 }
 
-TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndTheRestWritten) {
-    fs.Fail(FileOperation::Close, kOut + "/Common/Util.bas.html", 1, ErrorCode::DiskFull);
+// The new site takes the place of the previous one only when every file of it is written: a
+// page that cannot be written is reported, and the previous site stays whole.
+TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndThePreviousSiteKept) {
+    const Files previous = Write();
+    ASSERT_TRUE(outcome.replaced);
+    fs.AddFile(kProject + "/Forms/Main.frm", "Attribute VB_Name = \"frmMain\"\r\n");
+    fs.Fail(FileOperation::Close, "/home/someone/.site.pellorin-new/Common/Util.bas.html", 1, ErrorCode::DiskFull);
     const Files files = Write();
     ASSERT_EQ(outcome.log.Failures().size(), 1u);
     EXPECT_EQ(outcome.log.Failures()[0].where, "Common/Util.bas.html");
-    EXPECT_EQ(files.count("Common/Util.bas.html"), 0u);
-    EXPECT_EQ(files.count("Forms/Main.frm.html"), 1u);
-    EXPECT_EQ(files.count("xref.json"), 1u);
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(files, previous);
+    for (const std::string& name : fs.FileNames()) EXPECT_FALSE(name.starts_with("/home/someone/.site")) << name;
+}
+
+// Files of the previous site that the new one does not write are gone with it.
+TEST_F(SitePages, ANewSiteLeavesNothingOfThePreviousOne) {
+    fs.AddFile(kOut + "/Old/Gone.bas.html", "an earlier page");
+    fs.AddFile(kOut + "/index.html", "an earlier index");
+    fs.AddFile(kOut + "/style.css", "");
+    fs.AddFile(kOut + "/search.js", "");
+    const Files files = Write();
+    EXPECT_TRUE(outcome.replaced);
+    EXPECT_EQ(files.count("Old/Gone.bas.html"), 0u);
+    EXPECT_FALSE(fs.HasDirectory(kOut + "/Old"));
+    EXPECT_NE(files.at("index.html"), "an earlier index");
 }
 
 TEST_F(SitePages, TheSameRunGivesTheSameBytes) {

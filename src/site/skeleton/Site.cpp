@@ -42,7 +42,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
-            const std::size_t parts = MostPartsOf(extra, model->files.size(), model->symbols.size());
+            const std::size_t parts = MostPartsOf(extra, model->files, model->symbols);
             namer_.Claim(root + extra.file, "");
             // The other parts, "dead-code-2.html" on, as ExtraPagePart names them.
             const std::size_t dot = extra.file.rfind('.');

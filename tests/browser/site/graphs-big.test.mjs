@@ -2,38 +2,16 @@
 // --synthetic), too big to draw whole, in Chromium: drawn by folder, a folder's node opens the
 // graph of that folder's files.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { parseArgs, promisify } from 'node:util';
-import { launchBrowser, openPage } from '../lib/browser.mjs';
-import { requireBrowser } from '../lib/environment.mjs';
+import { test } from 'node:test';
+import { openPage } from '../lib/browser.mjs';
 import { fileUrl } from '../lib/urls.mjs';
-import { makeSiteOf } from './siteOf.mjs';
+import { syntheticSession } from './siteOf.mjs';
 
-const setup = requireBrowser();
-const { values: options } = parseArgs({ options: { synthetic: { type: 'string' } } });
-let browser;
-let projectDir;
-let site;
-
-before(async () => {
-  browser = await launchBrowser(setup);
-  projectDir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-synthetic-'));
-  const { stdout } = await promisify(execFile)(options.synthetic, [projectDir]);
-  site = await makeSiteOf(stdout.trim());
-});
-
-after(async () => {
-  await browser?.close();
-  if (site) await rm(site.dir, { recursive: true, force: true });
-  if (projectDir) await rm(projectDir, { recursive: true, force: true });
-});
+const session = syntheticSession();
 
 test('a node of the folder graph opens the graph of its folder', async () => {
-  const { page, errors } = await openPage(browser, fileUrl(path.join(site.dir, 'graphs.html')));
+  const { page, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, 'graphs.html')));
   try {
     const top = '#files > .drawing';
     await page.waitForSelector(`${top}.zoomable`);

@@ -23,6 +23,7 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
     analysis.metrics = MetricsOf(model, std::move(files));
     // The longest of them on its own would hold up the rest: it gathers each file's uses side by side.
     analysis.liveness = LivenessOf(model, forEach);
+    analysis.implementations = Implementations::Build(model);
     return analysis;
 }
 

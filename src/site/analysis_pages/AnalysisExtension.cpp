@@ -62,16 +62,30 @@ public:
         }
     }
 
-    std::vector<std::string> DataFiles() const override { return {kCallsData}; }
+    // The places of the files in DataFiles().
+    enum OwnData : std::size_t { kCalls, kMetricsRowsData, kDeadCodeRowsData };
 
-    std::size_t DataFilePieces(const Site&, std::size_t project, std::size_t) const override {
-        return projects_[project].calls.PieceCount();
+    std::vector<std::string> DataFiles() const override { return {kCallsData, kMetricsRows, kDeadCodeRows}; }
+
+    std::size_t DataFilePieces(const Site&, std::size_t project, std::size_t which) const override {
+        return which == kCalls ? projects_[project].calls.PieceCount() : 1;
     }
 
-    void WriteDataFile(const Site& site, std::size_t project, std::size_t, std::size_t piece,
+    void WriteDataFile(const Site& site, std::size_t project, std::size_t which, std::size_t piece,
                        std::string& bytes) const override {
         const Project& own = projects_[project];
-        own.calls.AppendPiece(bytes, piece, site.Map(project), site.Model(project), own.analysis, own.names);
+        if (which == kCalls) {
+            own.calls.AppendPiece(bytes, piece, site.Map(project), site.Model(project), own.analysis, own.names);
+            return;
+        }
+        // Its links are those of a page in the project's directory.
+        const PageContext page{site, project, site.Map(project).Root() + DataFiles()[which]};
+        const AnalysisView view = View(page);
+        if (which == kMetricsRowsData) {
+            own.metrics.AppendRowsScript(bytes, view);
+        } else {
+            own.deadCode.AppendRowsScript(bytes, view);
+        }
     }
 
     // The call data is loaded by the script only when a tree is first opened: a big project's is

@@ -86,20 +86,30 @@ void DeadCodePage::Append(std::string& out, const AnalysisView& view) const {
             out += "<p class=\"aside\">None.</p>\n</section>\n";
             return;
         }
-        out += "<table class=\"sortable\"><thead><tr><th>Name</th><th>Kind</th><th>File</th>"
-               "<th data-sort=\"number\">Line</th></tr></thead><tbody>\n";
-        for (std::size_t row = begin; row < end; ++row) {
-            const model::Symbol& symbol = view.model.symbols[rows_[row]];
-            out += "<tr><td>";
-            view.AppendDefinitionLink(out, rows_[row]);
-            out += "</td><td>";
-            AppendEscaped(out, SymbolKindLabel(symbol));
-            out += "</td><td>";
-            view.AppendFileLink(out, symbol.file);
-            out += "</td><td>" + Number(symbol.line) + "</td></tr>\n";
-        }
+        out += "<table class=\"sortable\"";
+        out += layout_.RowsAttributes(g, view.PageHref(kDeadCodeRows));
+        out += "><thead><tr><th>Name</th><th>Kind</th><th>File</th><th data-sort=\"number\">Line</th></tr></thead>"
+               "<tbody>\n";
+        Rows(out, view, begin, end);
         out += "</tbody></table>\n</section>\n";
     });
+}
+
+void DeadCodePage::Rows(std::string& out, const AnalysisView& view, std::size_t begin, std::size_t end) const {
+    for (std::size_t row = begin; row < end; ++row) {
+        const model::Symbol& symbol = view.model.symbols[rows_[row]];
+        out += "<tr><td>";
+        view.AppendDefinitionLink(out, rows_[row]);
+        out += "</td><td>";
+        AppendEscaped(out, SymbolKindLabel(symbol));
+        out += "</td><td>";
+        view.AppendFileLink(out, symbol.file);
+        out += "</td><td>" + Number(symbol.line) + "</td></tr>\n";
+    }
+}
+
+void DeadCodePage::AppendRowsScript(std::string& out, const AnalysisView& view) const {
+    layout_.AppendRowsScript(out, [&](std::string& html, std::size_t begin, std::size_t end) { Rows(html, view, begin, end); });
 }
 
 void DeadCodePage::AppendCounts(std::string& out, const AnalysisView& view) const {

@@ -26,8 +26,12 @@ public:
     // The counts of each group, for the index, each linking to its place.
     void AppendCounts(std::string& out, const AnalysisView& view) const;
 
+    // kDeadCodeRows, every row of every part, with links as from the project's directory.
+    void AppendRowsScript(std::string& out, const AnalysisView& view) const;
+
 private:
     std::string GroupHref(const AnalysisView& view, std::size_t group) const;
+    void Rows(std::string& out, const AnalysisView& view, std::size_t begin, std::size_t end) const;
     void Counts(std::string& out, const AnalysisView& view, bool lowerCase) const;
 
     std::vector<model::SymbolId> rows_;          // group by group, each in id order

@@ -72,24 +72,34 @@ void MetricsPage::Append(std::string& out, const AnalysisView& view) const {
         out += continued ? std::string("<section>") : std::string("<section id=\"") + (files ? "files" : "procedures") + "\">";
         out += files ? "<h2>Files" : "<h2>Procedures";
         out += continued ? " (continued)</h2>\n" : "</h2>\n";
-        out += files ? "<table class=\"sortable\"><thead><tr><th>File</th><th>Kind</th><th data-sort=\"number\">Code</th>"
+        out += "<table class=\"sortable\"";
+        out += layout_.RowsAttributes(section, view.PageHref(kMetricsRows));
+        out += files ? "><thead><tr><th>File</th><th>Kind</th><th data-sort=\"number\">Code</th>"
                        "<th data-sort=\"number\">Comment</th><th data-sort=\"number\">Blank</th>"
                        "<th data-sort=\"number\">Procedures</th><th data-sort=\"number\">Complexity</th></tr></thead>"
                        "<tbody>\n"
-                     : "<table class=\"sortable\"><thead><tr><th>Procedure</th><th>Kind</th>"
+                     : "><thead><tr><th>Procedure</th><th>Kind</th>"
                        "<th data-sort=\"number\">Code</th><th data-sort=\"number\">Comment</th>"
                        "<th data-sort=\"number\">Complexity</th><th data-sort=\"number\">Nesting</th></tr></thead>"
                        "<tbody>\n";
-        for (std::size_t row = begin; row < end; ++row) {
-            const Row& at = rows_[row];
-            if (at.procedure == kFileRow) {
-                FileRow(out, view, at.file);
-            } else {
-                ProcedureRow(out, view, view.analysis.metrics.files[at.file].procedures[at.procedure]);
-            }
-        }
+        Rows(out, view, begin, end);
         out += "</tbody></table></section>\n";
     });
+}
+
+void MetricsPage::Rows(std::string& out, const AnalysisView& view, std::size_t begin, std::size_t end) const {
+    for (std::size_t row = begin; row < end; ++row) {
+        const Row& at = rows_[row];
+        if (at.procedure == kFileRow) {
+            FileRow(out, view, at.file);
+        } else {
+            ProcedureRow(out, view, view.analysis.metrics.files[at.file].procedures[at.procedure]);
+        }
+    }
+}
+
+void MetricsPage::AppendRowsScript(std::string& out, const AnalysisView& view) const {
+    layout_.AppendRowsScript(out, [&](std::string& html, std::size_t begin, std::size_t end) { Rows(html, view, begin, end); });
 }
 
 void AppendMetricsTotals(std::string& out, const AnalysisView& view) {

@@ -19,6 +19,8 @@ public:
     std::size_t PartCount() const { return layout_.PartCount(); }
     // Part view.page.part of the page.
     void Append(std::string& out, const AnalysisView& view) const;
+    // kMetricsRows, every row of every part, with links as from the project's directory.
+    void AppendRowsScript(std::string& out, const AnalysisView& view) const;
 
 private:
     static constexpr std::size_t kFileRow = static_cast<std::size_t>(-1);
@@ -29,6 +31,7 @@ private:
 
     void FileRow(std::string& out, const AnalysisView& view, model::FileId file) const;
     void ProcedureRow(std::string& out, const AnalysisView& view, const analysis::ProcedureMetrics& procedure) const;
+    void Rows(std::string& out, const AnalysisView& view, std::size_t begin, std::size_t end) const;
 
     std::vector<Row> rows_;  // every file, then every procedure block
     PagedTables layout_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "site/data_files/JsonText.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 
@@ -55,6 +56,33 @@ void PagedTables::AppendHeading(std::string& out, const PageContext& page, std::
         }
     }
     out += "</nav>\n";
+}
+
+void PagedTables::AppendRowsScript(std::string& out, const RowWriter& rows) const {
+    out += "PellorinData.take(document.currentScript,{";
+    std::string html;
+    bool first = true;
+    for (const TableSection& section : sections_) {
+        if (section.begin == section.end) continue;
+        if (!first) out += ',';
+        first = false;
+        AppendJsonString(out, section.id);
+        out += ':';
+        html.clear();
+        rows(html, section.begin, section.end);
+        AppendJsonString(out, html);
+    }
+    out += "});\n";
+}
+
+std::string PagedTables::RowsAttributes(std::size_t section, std::string_view href) const {
+    if (starts_.size() < 2) return {};
+    std::string attributes = " data-rows=\"";
+    AppendEscaped(attributes, href);
+    attributes += "\" data-section=\"";
+    AppendEscaped(attributes, sections_[section].id);
+    attributes += '"';
+    return attributes;
 }
 
 }  // namespace pellorin::site

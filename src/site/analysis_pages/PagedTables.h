@@ -10,6 +10,10 @@
 
 namespace pellorin::site {
 
+// The scripts of every row of the lists, relative to the project's directory.
+inline constexpr const char* kMetricsRows = "metrics-rows.js";
+inline constexpr const char* kDeadCodeRows = "dead-code-rows.js";
+
 // A section of a long page: a table whose rows are rows begin .. end - 1 of all the page's rows.
 struct TableSection {
     std::string id;  // of the section, on the part where it starts
@@ -42,6 +46,15 @@ public:
     // `root` the project's directory.
     void AppendHeading(std::string& out, const PageContext& page, std::string_view root, std::string_view file,
                        std::string_view title) const;
+
+    // A script of every row of each section that has rows, for sort.js to sort and filter a
+    // list over all its pages: PellorinData.take(document.currentScript, {"id": "<tr>...", ...});
+    // `rows(out, begin, end)` appends the rows begin .. end - 1 as the pages show them.
+    using RowWriter = std::function<void(std::string& out, std::size_t begin, std::size_t end)>;
+    void AppendRowsScript(std::string& out, const RowWriter& rows) const;
+    // The attributes of a section's table that name that script (`href`, from the page) when the
+    // list runs over several parts; none otherwise.
+    std::string RowsAttributes(std::size_t section, std::string_view href) const;
 
 private:
     std::size_t PartOfRow(std::size_t row) const;

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kLeadingDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZ()*+-.";
 constexpr const char* kLastDigits = "0123456789abcdefghijklmnopqrstuv";
-constexpr std::string_view kTake = "PellorinText.take(document.currentScript,";
+constexpr std::string_view kTake = "PellorinData.take(document.currentScript,";
 constexpr std::string_view kTaken = ");\n";
 
 std::size_t DigitsOf(std::uint32_t gap) {

@@ -14,7 +14,7 @@ class Site;
 
 // The full-text index of one project, for a search that runs in the page from file:// as well as
 // from a server: scripts, each loaded only when a search needs it, each handing its value to
-// PellorinText.take(document.currentScript, value).
+// PellorinData.take(document.currentScript, value).
 //   text-index.js  {"files": [[path, [[page, lastLine] ...]] ...], "blocks": B, "shards": [...]}:
 //                  every file with the pages of its parts, relative to the script;
 //   text/b<n>.js   block n: runs of lines, [[file, firstLine, line ...] ...], each line as
@@ -30,7 +30,7 @@ class Site;
 // every block).
 class TextIndex {
 public:
-    static constexpr std::size_t kBlockBytes = 16 << 10;
+    static constexpr std::size_t kBlockBytes = 32 << 10;
     static constexpr std::size_t kShardBytes = 24 << 10;
 
     TextIndex(const Site& site, std::size_t project, const model::ForEachIndex& forEach);

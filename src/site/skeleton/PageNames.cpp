@@ -68,7 +68,33 @@ std::string PageNamer::SpelledDirectories(std::string_view path) {
     return spelled + std::string(path.substr(start));
 }
 
-bool PageNamer::Taken(std::string_view path) const { return taken_.count(model::LowerAscii(path)) > 0; }
+bool PageNamer::Taken(std::string_view path) const {
+    const std::string lower = model::LowerAscii(path);
+    if (taken_.count(lower) > 0) return true;
+    // Among the numbered names: "stem-N" + suffix, N from 2 to the last, without a leading zero.
+    for (std::size_t dash = lower.find('-'); dash != std::string::npos; dash = lower.find('-', dash + 1)) {
+        const auto found = numbered_.find(lower.substr(0, dash + 1));
+        if (found == numbered_.end()) continue;
+        for (const Numbered& family : found->second) {
+            if (!lower.ends_with(family.suffix) || lower.size() <= dash + 1 + family.suffix.size()) continue;
+            const std::string_view digits = std::string_view(lower).substr(dash + 1, lower.size() - dash - 1 - family.suffix.size());
+            if (digits.front() == '0' || digits.size() > 19) continue;
+            std::size_t number = 0;
+            bool allDigits = true;
+            for (const char c : digits) {
+                allDigits = allDigits && c >= '0' && c <= '9';
+                number = number * 10 + static_cast<std::size_t>(c - '0');
+            }
+            if (allDigits && number >= 2 && number <= family.last) return true;
+        }
+    }
+    return false;
+}
+
+void PageNamer::ClaimNumbered(std::string_view stem, std::string_view suffix, std::size_t last) {
+    if (last < 2) return;
+    numbered_[model::LowerAscii(SpelledDirectories(stem)) + "-"].push_back({model::LowerAscii(suffix), last});
+}
 
 std::string PageNamer::FirstFree(const std::string& base, std::string_view suffix) {
     std::string name = base + std::string(suffix);

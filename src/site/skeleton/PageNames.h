@@ -33,6 +33,10 @@ public:
     // A name that no page or directory has yet: `stem` + `suffix`, or `stem` + "-N" + `suffix`,
     // its last component within kMostComponentBytes.
     std::string Claim(std::string_view stem, std::string_view suffix);
+    // Every name `stem` + "-N" + `suffix` for N from 2 to `last`, as if each had been claimed, at
+    // once: a list with a page for every symbol may run over that many parts, and naming each
+    // beforehand would cost a claim per symbol.
+    void ClaimNumbered(std::string_view stem, std::string_view suffix, std::size_t last);
     // A directory of its own below the site's, for a name that may be empty: "Name/".
     std::string ClaimDirectory(std::string_view name);
     // Whether the name is taken, letter case aside.
@@ -47,6 +51,11 @@ private:
     std::unordered_set<std::string> taken_;                        // lower case
     std::unordered_map<std::string, std::string> directories_;     // lower case -> as first spelled
     std::unordered_map<std::string, int> nextNumber_;              // lower case name -> N to try
+    struct Numbered {
+        std::string suffix;  // lower case
+        std::size_t last;
+    };
+    std::unordered_map<std::string, std::vector<Numbered>> numbered_;  // lower case stem + "-"
 };
 
 }  // namespace pellorin::site

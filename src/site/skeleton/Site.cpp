@@ -43,7 +43,11 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
             const std::size_t parts = MostPartsOf(extra, model->files.size(), model->symbols.size());
-            for (std::size_t part = 0; part < parts; ++part) namer_.Claim(root + ExtraPagePart(extra.file, part), "");
+            namer_.Claim(root + extra.file, "");
+            // The other parts, "dead-code-2.html" on, as ExtraPagePart names them.
+            const std::size_t dot = extra.file.rfind('.');
+            const std::string extension = dot == std::string::npos ? std::string() : extra.file.substr(dot);
+            namer_.ClaimNumbered(root + extra.file.substr(0, dot), extension, parts);
         }
         Project& project = projects_.emplace_back();
         project.model = model;

@@ -91,6 +91,21 @@ TEST(PageNamer, NumbersCountOnForEachName) {
     EXPECT_EQ(namer.Claim("A", ".html"), "A-5.html");
 }
 
+// A list's parts are claimed at once and still keep every other page off their names.
+TEST(PageNamer, NumberedNamesClaimedAtOnceAreTakenToTheLast) {
+    PageNamer namer;
+    EXPECT_EQ(namer.Claim("Lib/dead-code.html", ""), "Lib/dead-code.html");
+    namer.ClaimNumbered("lib/dead-code", ".html", 5);
+    for (const char* taken : {"Lib/dead-code-2.html", "LIB/DEAD-CODE-5.HTML"}) EXPECT_TRUE(namer.Taken(taken)) << taken;
+    for (const char* free : {"Lib/dead-code-6.html", "Lib/dead-code-1.html", "Lib/dead-code-02.html", "Lib/dead-code-.html",
+                             "Lib/dead-code-3.htm", "dead-code-3.html", "Lib/dead-code-3x.html"}) {
+        EXPECT_FALSE(namer.Taken(free)) << free;
+    }
+    EXPECT_EQ(namer.Claim("lib/dead-code", ".html"), "Lib/dead-code-6.html");
+    EXPECT_EQ(namer.Claim("Lib/dead-code-4", ".html"), "Lib/dead-code-4-2.html");
+    EXPECT_EQ(namer.Claim("Lib/dead", ".html"), "Lib/dead.html");
+}
+
 TEST(PageNamer, AGroupMembersDirectoryIsNeverEmptyOrAnothersName) {
     PageNamer namer;
     namer.Claim("index.html", "");

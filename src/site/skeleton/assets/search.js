@@ -23,6 +23,32 @@
     return url.protocol === from.protocol && url.host === from.host ? url.href : null;
   }
 
+  // Data scripts, each loaded once, that hand their value to PellorinData.take: the way to read
+  // data that works from file://, where a page may not fetch files.
+  const scripts = new Map();  // URL -> { promise, resolve, value }
+  window.PellorinData = {
+    // Resolves to the script's value, or null when it cannot be loaded.
+    load(url) {
+      let entry = scripts.get(url);
+      if (!entry) {
+        entry = { value: null };
+        entry.promise = new Promise((resolve) => { entry.resolve = resolve; });
+        scripts.set(url, entry);
+        const script = document.createElement('script');
+        script.src = url;
+        script.charset = 'utf-8';
+        script.onload = () => entry.resolve(entry.value);
+        script.onerror = () => entry.resolve(null);
+        document.head.append(script);
+      }
+      return entry.promise;
+    },
+    take(script, value) {
+      const entry = script && scripts.get(script.src);
+      if (entry) entry.value = value;
+    },
+  };
+
   window.PellorinSearch = {
     siteUrl,
     // Called by each search-index.js; its links are relative to the script itself.

@@ -10,27 +10,10 @@
   const LAST = '0123456789abcdefghijklmnopqrstuv';
   const NOT_ASCII = 0x7f;
   const TRIGRAMS_READ = 3;
-  const BLOCKS_AT_ONCE = 8;
+  const BLOCKS_AT_ONCE = 4;
   const SHOWN_AROUND = 60;  // characters of a long line shown before its first match
 
-  const scripts = new Map();  // URL -> { promise, resolve, value }
-
-  // The value a data script hands over, or null when it cannot be loaded.
-  function load(url) {
-    let entry = scripts.get(url);
-    if (!entry) {
-      entry = { value: null };
-      entry.promise = new Promise((resolve) => { entry.resolve = resolve; });
-      scripts.set(url, entry);
-      const script = document.createElement('script');
-      script.src = url;
-      script.charset = 'utf-8';
-      script.onload = () => entry.resolve(entry.value);
-      script.onerror = () => entry.resolve(null);
-      document.head.append(script);
-    }
-    return entry.promise;
-  }
+  const load = (url) => window.PellorinData.load(url);
 
   // What a path of the index leads to, if it stays in the site (search.js says).
   const siteUrl = (path, base) => window.PellorinSearch.siteUrl(path, base);
@@ -203,12 +186,5 @@
     return { more, get finished() { return finished; } };
   }
 
-  window.PellorinText = {
-    // Called by each data script with its value.
-    take(script, value) {
-      const entry = script && scripts.get(script.src);
-      if (entry) entry.value = value;
-    },
-    search,
-  };
+  window.PellorinText = { search };
 }());

@@ -2,8 +2,12 @@
 // from the project file to the last page on the real disk, with one worker and with every core:
 // the default pages, and the project site. Then the site of the largest generated project (four
 // times as big) with 1 to 15 workers, against the floor: the same files read and the same
-// files written, of the same sizes, with nothing worked out.
+// files written, of the same sizes, with nothing worked out. Each conversion runs in a child
+// process, whose peak resident size is reported beside the time.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -37,13 +41,29 @@ int RunOnce(const bench::GeneratedProject& project, const std::vector<std::strin
     return status;
 }
 
+// RunOnce in a child process: whether it succeeded, and its peak resident size in kB.
+bool RunInChild(const bench::GeneratedProject& project, const std::vector<std::string>& options, int jobs,
+                long& peakKb) {
+    const pid_t child = fork();
+    if (child == 0) _exit(RunOnce(project, options, jobs));
+    int status = 0;
+    rusage usage{};
+    if (child < 0 || wait4(child, &status, 0, &usage) != child) return false;
+    peakKb = std::max(peakKb, usage.ru_maxrss);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void Convert(benchmark::State& state, int scale, const std::vector<std::string>& options) {
     const bench::GeneratedProject& project = bench::GeneratedProjectOf(scale);
+    long peakKb = 0;
     for (auto _ : state) {
-        if (RunOnce(project, options, static_cast<int>(state.range(0))) != 0) state.SkipWithError("the conversion failed");
+        if (!RunInChild(project, options, static_cast<int>(state.range(0)), peakKb)) {
+            state.SkipWithError("the conversion failed");
+        }
     }
     state.SetBytesProcessed(state.iterations() * project.bytes);
     state.counters["files"] = project.files;
+    state.counters["peak_MB"] = static_cast<double>(peakKb) * 1024 / 1e6;
 }
 
 void BM_DefaultPages(benchmark::State& state) { Convert(state, 1, {}); }

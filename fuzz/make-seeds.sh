@@ -4,7 +4,7 @@
 set -euo pipefail
 examples="$1"
 out="$2"
-mkdir -p "$out/project" "$out/conversion"
+mkdir -p "$out/project" "$out/conversion" "$out/site"
 sep=$'\n#--\n'
 seed() {  # name, flags, project text, files...
   local name="$1" flags="$2" project="$3"; shift 3
@@ -16,3 +16,8 @@ seed conversion/vb3 '\x01' $'A.FRM\r\nB.BAS\r\nC.FRM\r\nD.BAS\r\n' \
   "$examples/vb3/STOCK.FRM" "$examples/vb3/DBUTIL.BAS" "$examples/vb3/REORDER.FRM" "$examples/vb3/STOCKGLB.BAS"
 seed conversion/vb4 '\x00' $'Form=A.frm\r\nModule=Util; B.bas\r\nForm=C.frm\r\nModule=D.bas\r\n' \
   "$examples/vb4/frmMain.frm" "$examples/vb4/Globals.bas" "$examples/vb4/OrdEdit.frm" "$examples/vb4/Pricing.bas"
+seed site/vb3 '\x01' $'A.frm\r\nB.bas\r\nC.frm\r\nD.bas\r\n' \
+  "$examples/vb3/STOCK.FRM" "$examples/vb3/DBUTIL.BAS" "$examples/vb3/REORDER.FRM" "$examples/vb3/STOCKGLB.BAS"
+seed site/vb4 '\x00' $'Form=A.frm\r\nModule=Util; B.bas\r\nForm=C.frm\r\nModule=D.bas\r\n' \
+  "$examples/vb4/frmMain.frm" "$examples/vb4/Globals.bas" "$examples/vb4/OrdEdit.frm" "$examples/vb4/Pricing.bas"
+seed site/sjis '\x00' $'Form=A.frm\r\nModule=B.bas\r\n' "$examples/sjis/"*.frm "$examples/sjis/"*.bas

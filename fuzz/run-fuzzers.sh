@@ -4,10 +4,11 @@
 set -euo pipefail
 build="$1"
 seconds="$2"
-for name in project conversion; do
+for name in project conversion site; do
   case $name in
     project) fuzzer=ProjectReaderFuzzer ;;
     conversion) fuzzer=ConversionFuzzer ;;
+    site) fuzzer=SiteFuzzer ;;
   esac
   mkdir -p "$build/corpus/$name" "$build/findings"
   log="$build/$fuzzer.log"

@@ -62,7 +62,8 @@ GVC_t* Context() {
     return context;
 }
 
-// Graphviz expands \N, \G, \L ... in labels, tooltips and links, and keeps entities as they are.
+// Graphviz expands \N, \G, \L ... in labels and links, and keeps entities as they are; a doubled
+// backslash is one in a label.
 std::string LabelText(std::string_view text) {
     std::string out;
     for (char c : text) {
@@ -96,6 +97,26 @@ std::string HrefText(std::string_view href) {
     }
     return out;
 }
+
+// A tooltip as the SVG's attribute holds it. Tooltips are not given to Graphviz, which would
+// expand \G, \N, \E ... in them with no escape that undoes it: each is a placeholder there.
+std::string TooltipAttribute(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        case '-': out += "&#45;"; break;  // as Graphviz writes it, so that "--" never reads as a comment
+        default: out += static_cast<unsigned char>(c) < 0x20 ? ' ' : c;
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view kTooltipPlaceholder = "xlink:title=\"pellorinTooltip";
 
 const char* ShapeOf(NodeLook look) {
     switch (look) {
@@ -147,6 +168,26 @@ public:
 
     Agraph_t* Graph() const { return graph_; }
 
+    // The rendered SVG with every tooltip's placeholder replaced by the tooltip.
+    std::string WithTooltips(std::string_view svg) const {
+        std::string out;
+        out.reserve(svg.size());
+        for (std::size_t at = svg.find(kTooltipPlaceholder); at != std::string_view::npos;
+             at = svg.find(kTooltipPlaceholder)) {
+            out += svg.substr(0, at);
+            svg.remove_prefix(at + kTooltipPlaceholder.size());
+            std::size_t n = 0;
+            while (!svg.empty() && svg.front() >= '0' && svg.front() <= '9') {
+                n = n * 10 + static_cast<std::size_t>(svg.front() - '0');
+                svg.remove_prefix(1);
+            }
+            out += "xlink:title=\"";
+            out += n < tooltips_.size() ? TooltipAttribute(tooltips_[n]) : std::string();
+        }
+        out += svg;
+        return out;
+    }
+
 private:
     // Graphviz takes char* it does not change.
     char* Text(std::string_view text) {
@@ -158,6 +199,12 @@ private:
     }
     std::string Id(char kind, std::size_t n) const { return drawing_.id + "_" + kind + std::to_string(n); }
 
+    void SetTooltip(void* object, std::string_view tooltip) {
+        const std::string_view placeholder = kTooltipPlaceholder.substr(kTooltipPlaceholder.find('"') + 1);
+        Set(object, "tooltip", std::string(placeholder) + std::to_string(tooltips_.size()));
+        tooltips_.emplace_back(tooltip);
+    }
+
     void AddNode(std::size_t n) {
         const DrawnNode& drawn = drawing_.nodes[n];
         Agnode_t* node = agnode(graph_, Text("n" + std::to_string(n)), 1);
@@ -165,7 +212,7 @@ private:
         Set(node, "id", Id('n', n));
         Set(node, "class", NodeLookName(drawn.look));
         Set(node, "label", LabelText(drawn.label));
-        Set(node, "tooltip", LabelText(drawn.tooltip.empty() ? drawn.label : drawn.tooltip));
+        SetTooltip(node, drawn.tooltip.empty() ? drawn.label : drawn.tooltip);
         if (!drawn.href.empty()) Set(node, "href", HrefText(drawn.href));
         Set(node, "shape", ShapeOf(drawn.look));
         if (drawn.look != NodeLook::Form) Set(node, "style", "solid");
@@ -178,7 +225,7 @@ private:
         Set(edge, "id", Id('e', n));
         Set(edge, "class", EdgeLookName(drawn.look));
         Set(edge, "style", StyleOf(drawn.look));
-        if (!drawn.tooltip.empty()) Set(edge, "tooltip", LabelText(drawn.tooltip));
+        if (!drawn.tooltip.empty()) SetTooltip(edge, drawn.tooltip);
         if (!drawn.href.empty()) Set(edge, "href", HrefText(drawn.href));
         if (drawn.look == EdgeLook::Unload) Set(edge, "arrowhead", "tee");
     }
@@ -187,6 +234,7 @@ private:
     Agraph_t* graph_;
     std::vector<Agnode_t*> nodes_;
     std::deque<std::string> texts_;
+    std::vector<std::string> tooltips_;  // by the number of their placeholders
 };
 
 // The <svg> element alone: no prolog, no DOCTYPE, and no comments (one names the Graphviz version).
@@ -225,7 +273,7 @@ DrawnSvg DrawSvg(const Drawing& drawing) {
     unsigned int length = 0;
     const int rendered = gvRenderData(context, builder.Graph(), "svg:svg:core", &data, &length);
     DrawnSvg svg;
-    if (rendered == 0 && data != nullptr) svg.svg = SvgElement(std::string_view(data, length));
+    if (rendered == 0 && data != nullptr) svg.svg = builder.WithTooltips(SvgElement(std::string_view(data, length)));
     gvFreeRenderData(data);
     gvFreeLayout(context, builder.Graph());
     if (svg.svg.empty()) return {false, {}, "Graphviz could not draw the graph"};

@@ -48,4 +48,18 @@ void BindEventProcedures(const SourceFile& file, std::vector<Symbol>& symbols) {
     }
 }
 
+void BindHandledEvents(const SourceFile& file, const std::vector<SourceFile>& files, std::vector<Symbol>& symbols) {
+    for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+        Symbol& handler = symbols[id];
+        if (handler.handles == kNoSymbol || handler.handles == file.symbol) continue;
+        const Symbol& source = symbols[handler.handles];
+        if (source.typeSymbol == kNoSymbol || source.array) continue;
+        const std::string key = NameKey(handler.name);
+        const std::size_t prefix = NameKey(source.name).size() + 1;
+        if (key.size() <= prefix) continue;
+        const SymbolId event = files[symbols[source.typeSymbol].file].Member(key.substr(prefix));
+        if (event != kNoSymbol && symbols[event].kind == SymbolKind::Event) handler.handlesEvent = event;
+    }
+}
+
 }  // namespace pellorin::model

@@ -12,4 +12,10 @@ namespace pellorin::model {
 // WithEvents variable mConn. A control whose name has an underscore wins over a shorter one.
 void BindEventProcedures(const SourceFile& file, std::vector<Symbol>& symbols);
 
+// Binds each event procedure of `file` whose source is typed as a class, form or user control of
+// the project to the Event that type declares: ctlTotal1_Recalc to ctlTotal's Event Recalc,
+// mOrder_Changed to clsOrder's Event Changed. Reads the sources' declared types, so it runs once
+// they are bound; writes only the file's own symbols.
+void BindHandledEvents(const SourceFile& file, const std::vector<SourceFile>& files, std::vector<Symbol>& symbols);
+
 }  // namespace pellorin::model

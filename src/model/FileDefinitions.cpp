@@ -109,9 +109,10 @@ private:
             const auto tokens = file_.source.TokensOf(line);
             if (tokens.empty() || tokens.front().kind != TokenKind::Label) continue;
             const std::string_view text = file_.source.TextOf(line, tokens.front());
-            Symbol label = Make(text, SymbolKind::Label, Visibility::Private, line, tokens.front().begin + 1, block.symbol);
-            label.declaration = std::string(text) + ":";
-            block.labels.emplace_back(NameKey(text), Add(std::move(label), false));
+            const SymbolId label = Add(Make(text, SymbolKind::Label, Visibility::Private, line, tokens.front().begin + 1,
+                                            block.symbol),
+                                       false);
+            block.labels.emplace_back(NameKey(text), label);
         }
     }
 
@@ -184,18 +185,16 @@ private:
         Symbol field = Make(SpelledName(s.TextAt(n)), SymbolKind::Field, definitions_.symbols[type_].visibility,
                             s.LineAt(n), NameColumn(s, n), type_);
         SetType(field, ReadDeclaredType(s, n, s.size(), letters_));
-        field.declaration = JoinedTokens(s, 0, s.size());
         Add(std::move(field), false);
     }
 
     // A parameter or local of the open procedure, named at `n`.
-    SymbolId Inner(const model::Statement& s, std::size_t n, SymbolKind kind, std::string declaration) {
+    SymbolId Inner(const model::Statement& s, std::size_t n, SymbolKind kind) {
         ProcedureBlock& block = file_.procedures.back();
         const std::size_t end = DeclaratorEnd(s, n);
         Symbol symbol = Make(SpelledName(s.TextAt(n)), kind, Visibility::Private, s.LineAt(n), NameColumn(s, n),
                              block.symbol);
         SetType(symbol, ReadDeclaredType(s, n, end, letters_));
-        symbol.declaration = std::move(declaration);
         const SymbolId id = Add(std::move(symbol), false);
         block.locals.emplace_back(NameKey(s.TextAt(n)), id);
         return id;
@@ -222,11 +221,7 @@ private:
             Typed(id, ReadResultType(s, n, n + 1, letters_));
         }
         file_.procedures.push_back({id, s.FirstLine(), s.FirstLine(), shape.accessor, s.LineAt(n), NameColumn(s, n), {}, {}});
-        for (std::size_t parameter : shape.parameters) {
-            std::size_t start = parameter;
-            while (start > 0 && !s.IsOperator(start - 1, "(") && !s.IsOperator(start - 1, ",")) --start;
-            Inner(s, parameter, SymbolKind::Parameter, JoinedTokens(s, start, DeclaratorEnd(s, parameter)));
-        }
+        for (std::size_t parameter : shape.parameters) Inner(s, parameter, SymbolKind::Parameter);
         open_ = true;
     }
 
@@ -238,8 +233,7 @@ private:
 
     void Locals(const model::Statement& s, const std::vector<std::size_t>& names) {
         if (!open_) return;
-        const std::string keyword = JoinedTokens(s, 0, 1) + " ";
-        for (std::size_t n : names) Inner(s, n, SymbolKind::Local, keyword + JoinedTokens(s, n, DeclaratorEnd(s, n)));
+        for (std::size_t n : names) Inner(s, n, SymbolKind::Local);
     }
 
     void Strings() {

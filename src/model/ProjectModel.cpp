@@ -1,9 +1,11 @@
 #include "model/ProjectModel.h"
 
 #include "model/CodePageDetection.h"
+#include "model/DeclaratorText.h"
 #include "model/Companion.h"
 #include "model/DesignerHeader.h"
 #include "model/EntryFiles.h"
+#include "model/EventBinding.h"
 #include "model/FileDefinitions.h"
 #include "model/ImplementsBinding.h"
 #include "model/Names.h"
@@ -154,8 +156,8 @@ std::string ProjectModel::DefinitionText(SymbolId id) const {
     const Symbol& symbol = symbols[id];
     const SourceFile& file = files[symbol.file];
     if (id == file.symbol) return std::string(FileWord(symbol.kind)) + " " + symbol.name;
-    if (!symbol.declaration.empty()) {
-        return CutToCharacters(DecodeToUtf8(symbol.declaration, file.encoding), kDefinitionCharacters);
+    if (IsProcedureLevel(symbol.kind)) {
+        return CutToCharacters(DecodeToUtf8(DeclaratorText(file, symbol), file.encoding), kDefinitionCharacters);
     }
     // Enough bytes for the characters shown, in any code page.
     const std::size_t most = 4 * kDefinitionCharacters + 4;
@@ -261,7 +263,10 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     definitions.clear();
 
     const TypeNames types(model.files, model.symbols, model.tables, NameKey(model.Name()));
-    options.forEach(model.files.size(), [&](std::size_t n) { BindDeclaredTypes(model.files[n], model.symbols, types); });
+    options.forEach(model.files.size(), [&](std::size_t n) {
+        BindDeclaredTypes(model.files[n], model.symbols, types);
+        BindHandledEvents(model.files[n], model.files, model.symbols);
+    });
     const ValueTypes values(model.files, model.symbols, model.tables, types);
     const ResolutionScope scope{model.files, model.symbols, model.tables, types, values};
     options.forEach(model.files.size(), [&](std::size_t n) { ResolveUses(model.files[n], scope); });

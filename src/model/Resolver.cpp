@@ -37,6 +37,7 @@ public:
     void Run() {
         WalkCode(file_.source, file_.header.lineCount, file_.compiled,
                  [&](const Statement& s, const StatementShape& shape, Block) { Resolve(s, shape); });
+        file_.references.shrink_to_fit();  // kept for the whole run
     }
 
 private:

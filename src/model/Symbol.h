@@ -63,6 +63,7 @@ struct Symbol {
                                    // local, parameter or label, the Type of a field; none for a file
     SymbolId handles = kNoSymbol;  // an event procedure: the control, file or WithEvents variable it handles
     SymbolId implements = kNoSymbol;  // I_Member of a file that Implements I: I's Member (or I when unknown)
+    SymbolId handlesEvent = kNoSymbol;  // an event procedure: the project's Event it handles
     bool withEvents = false;          // a variable declared WithEvents
     std::uint8_t accessors = 0;       // properties: PropertyAccessor bits
     std::vector<int> indexes;         // a control array: the Index of each element, in header order
@@ -71,9 +72,6 @@ struct Symbol {
     std::string type;
     SymbolId typeSymbol = kNoSymbol;  // the class, form, user control, Type or Enum `type` names
     bool array = false;               // declared with (), or a Function returning an array
-    // A local's, parameter's or field's declaration as written, when it is not a whole statement:
-    // "Dim srcLayer As pdLayer", "ByVal x As Long", "Name As String * 20".
-    std::string declaration;
 
     bool IsPublic() const { return visibility != Visibility::Private; }
 };

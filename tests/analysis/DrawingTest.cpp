@@ -73,6 +73,24 @@ TEST_F(DrawingTest, TextAndLinksAreEscaped) {
     }
 }
 
+// Graphviz reads \G, \N, \E ... in labels and tooltips as the graph's, node's or edge's name:
+// names that hold them show them as they are.
+TEST_F(DrawingTest, GraphvizEscapesInNamesShowAsWritten) {
+    const std::string odd = "\\G\\E\\N\\T\\H\\L\\n\\l\\r\\\\ end\\";
+    Drawing drawing;
+    drawing.id = "escapes";
+    drawing.nodes.push_back({odd, "a.html", "", NodeLook::Form});
+    drawing.nodes.push_back({"Plain", "b.html", odd + " tip", NodeLook::Module});
+    drawing.edges.push_back({0, 1, "c.html", odd + " edge", EdgeLook::Show});
+    const DrawnSvg drawn = DrawSvg(drawing);
+    ASSERT_TRUE(drawn.drawn) << drawn.reason;
+    EXPECT_EQ(Count(drawn.svg, ">" + odd + "</text>"), 1u) << drawn.svg;
+    for (const std::string& tip : {odd, odd + " tip", odd + " edge"}) {
+        EXPECT_EQ(Count(drawn.svg, "xlink:title=\"" + tip + "\""), 1u) << tip << "\n" << drawn.svg;
+    }
+    EXPECT_EQ(drawn.svg.find("escapes"), drawn.svg.find("id=\"escapes\"") + 4) << "the graph's name nowhere else";
+}
+
 TEST_F(DrawingTest, ElementsCarryTheDrawingsIdsAndClasses) {
     const std::string svg = DrawSvg(OddDrawing()).svg;
     EXPECT_NE(svg.find("<g id=\"odd\" class=\"graph\""), std::string::npos) << svg;

@@ -24,6 +24,7 @@ constexpr const char* kOutToken = "/out";
 struct Example {
     const char* name;
     const char* project;
+    std::size_t leastLinks;  // that its pages hold at least: the pages link what they should
 };
 
 // The pages of one conversion, by their path under the output directory, with the output
@@ -154,7 +155,7 @@ std::vector<Link> LinksOf(const PageSet& pages) {
 TEST_P(ExamplePages, EveryLinkLeadsToAPageOfTheSet) {
     const Conversion& conversion = Converted();
     const std::vector<Link> links = LinksOf(conversion.pages);
-    EXPECT_GT(links.size(), 100u);
+    EXPECT_GT(links.size(), GetParam().leastLinks);
     for (const Link& link : links) {
         EXPECT_EQ(conversion.pages.count(link.target), 1u) << link.page << " links to " << link.target;
     }
@@ -181,7 +182,8 @@ TEST_P(ExamplePages, AnchorLinksMissOnlyWhereTheCodeHasNoTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExamplePages,
-                         ::testing::Values(Example{"vb3", "vb3/STOCK.MAK"}, Example{"vb4", "vb4/Orders.vbp"}),
+                         ::testing::Values(Example{"vb3", "vb3/STOCK.MAK", 100}, Example{"vb4", "vb4/Orders.vbp", 100},
+                                           Example{"vb6", "vb6/Shop.vbp", 10}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

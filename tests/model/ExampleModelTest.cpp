@@ -87,7 +87,7 @@ TEST_P(ExampleModel, EveryReferenceStandsOnANameInCode) {
     EXPECT_GT(references, 200u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Projects, ExampleModel, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp"),
+INSTANTIATE_TEST_SUITE_P(Projects, ExampleModel, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp", "vb6/Shop.vbp"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.param).substr(0, 3);
                          });
@@ -135,6 +135,14 @@ INSTANTIATE_TEST_SUITE_P(
         KnownUse{"Vb3FormShown", "vb3/STOCK.MAK", "frmStock", "frmItemEdit.Show 1", "frmItemEdit", "frmItemEdit"},
         KnownUse{"Vb3UnnamedModule", "vb3/STOCK.MAK", "frmStock", "    Call LoadItems", "LoadItems", "dbutil.LoadItems"},
         KnownUse{"Vb3GoSubLabel", "vb3/STOCK.MAK", "frmStock", "GoSub FillRow", "FillRow", "frmStock.RefreshGrid.FillRow"},
+        KnownUse{"MemberThroughATypedLocal", "vb6/Shop.vbp", "frmShop", "oItem.Price = CCur", "Price", "clsItem.Price"},
+        KnownUse{"PropertyOfAUserControlOnAForm", "vb6/Shop.vbp", "frmShop", "ctlSum.Sum = mBasket", "Sum",
+                 "ctlTotal.Sum"},
+        KnownUse{"ChainThroughAPropertyResult", "vb6/Shop.vbp", "frmShop", "Trace mBasket.Line", "Name", "clsItem.Name"},
+        KnownUse{"InterfaceMemberThroughItsType", "vb6/Shop.vbp", "frmShop", "Trace CStr(oPriced.Total)", "Total", "IPriced.Total"},
+        KnownUse{"WithMemberOfAParameter", "vb6/Shop.vbp", "ShopTypes", "LineTotal = .Qty", "Price", "clsItem.Price"},
+        KnownUse{"DefIntLocal", "vb6/Shop.vbp", "ShopTypes", "For i = 1 To gLineCount", "gLineCount",
+                 "ShopTypes.FillLines.gLineCount"},
         KnownUse{"Vb3InComment", "vb3/STOCK.MAK", "frmStock", "' Main stock window", "LoadItems", "-"}),
     [](const ::testing::TestParamInfo<KnownUse>& info) { return std::string(info.param.name); });
 

@@ -75,7 +75,9 @@ TEST_P(PathologicalInput, StaysWithinTheBoundAndGrowsInProportion) {
 INSTANTIATE_TEST_SUITE_P(Shapes, PathologicalInput,
                          ::testing::Values(Row{Pathology::LongDeclarationLine, 3000}, Row{Pathology::LongLineOfUses, 7000},
                                            Row{Pathology::BigModule, 400}, Row{Pathology::ManyHandlers, 2000},
-                                           Row{Pathology::DeepIf, 5000}, Row{Pathology::LongAndOddNames, 40}),
+                                           Row{Pathology::ManyProcedures, 4000}, Row{Pathology::DeepBegin, 6000},
+                                           Row{Pathology::DeepIf, 5000}, Row{Pathology::DeepBlocksAndCalls, 5000},
+                                           Row{Pathology::LongAndOddNames, 40}),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return testing::PathologyName(info.param.pathology) + "_" + std::to_string(info.param.size);
                          });
@@ -102,6 +104,17 @@ TEST(DeepNesting, TenThousandNestedIfBlocksAreReadAndMeasured) {
     ASSERT_EQ(site.files.count("Deep.bas.html"), 1u);
     EXPECT_NE(site.files.at("metrics.html").find("Deepest"), std::string::npos);
     EXPECT_NE(site.files.at("xref.json").find("\"nesting\":10000"), std::string::npos);
+}
+
+TEST(DeepNesting, TenThousandNestedBlocksAndCallsAreReadAndLinked) {
+    const WrittenSite site = WriteGenerated(Pathology::DeepBlocksAndCalls, 10'000);
+    ASSERT_TRUE(site.outcome.Clean());
+    ASSERT_EQ(site.files.count("Blocks.bas.html"), 1u);
+    std::size_t links = 0;
+    for (const auto& [path, page] : site.files) {
+        if (path.starts_with("Blocks.bas")) links += Count(page, "#sym-Deeper\"");
+    }
+    EXPECT_GE(links, 10'001u) << "every call, however deep";
 }
 
 }  // namespace

@@ -175,7 +175,10 @@ TEST_P(ExampleSite, TheSameBytesWithOneWorkerOrMany) {
 }
 
 TEST_P(ExampleSite, TheDeadCodePageListsAKnownDeadProcedureAndNoEventProcedure) {
-    const std::string knownDead = std::string(GetParam()).starts_with("vb3") ? "dbutil.StockReport" : "PRICING.BoxVolume";
+    const std::string example = GetParam();
+    const std::string knownDead = example.starts_with("vb3")   ? "dbutil.StockReport"
+                                  : example.starts_with("vb4") ? "PRICING.BoxVolume"
+                                                               : "ShopTypes.FillLines";
     const std::string& page = TheFiles().at("dead-code.html");
     std::set<std::string> listed;
     for (const testing::ScannedLink& link : testing::ScanPage(page).links) listed.insert(link.text);
@@ -187,7 +190,7 @@ TEST_P(ExampleSite, TheDeadCodePageListsAKnownDeadProcedureAndNoEventProcedure) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleSite, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp"),
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleSite, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp", "vb6/Shop.vbp"),
                          [](const auto& info) { return std::string(info.param).substr(0, 3); });
 
 }  // namespace

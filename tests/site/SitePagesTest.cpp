@@ -331,6 +331,31 @@ TEST_F(SitePages, LongLinesAreCutInTitlesAndInTheListsOfUses) {
     EXPECT_NE(symbols.find("<code>v0 = 1 + v1 + v2"), std::string::npos) << "a use near the start is shown from it";
 }
 
+// Characters that make code read otherwise than it runs (bidirectional controls, zero-width
+// characters) show on the code page and in the symbol index as marked names, never as themselves.
+TEST_F(SitePages, InvisibleCharactersAreShownMarked) {
+    const std::vector<std::pair<std::string, std::string>> invisibles = {
+        {"\xE2\x80\xAE", "U+202E"}, {"\xE2\x80\xAA", "U+202A"}, {"\xE2\x81\xA6", "U+2066"}, {"\xE2\x81\xA9", "U+2069"},
+        {"\xE2\x80\x8E", "U+200E"}, {"\xE2\x80\x8F", "U+200F"}, {"\xD8\x9C", "U+061C"},     {"\xE2\x80\x8B", "U+200B"},
+        {"\xEF\xBB\xBF", "U+FEFF"}, {"\xC2\xAD", "U+00AD"}};
+    std::string hidden;
+    for (const auto& [bytes, name] : invisibles) hidden += bytes + "x";
+    fs.AddFile(kProject + "/Bidi.bas", Lines({"Attribute VB_Name = \"Bidi\"", "Public Sub Check()",
+                                              "    Total 1: s = \"caf\xC3\xA9 " + hidden + "\" ' " + hidden, "End Sub"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Util; ..\\Common\\Util.bas", "Module=Bidi; Bidi.bas"}));
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    const std::string& symbols = files.at("symbols.html");
+    for (const std::string* page : {&files.at("Bidi.bas.html"), &symbols}) {
+        for (const auto& [bytes, name] : invisibles) {
+            EXPECT_EQ(page->find(bytes), std::string::npos) << name;
+            EXPECT_NE(page->find("<span class=\"invisible\" title=\"" + name + "\">" + name + "</span>x"), std::string::npos)
+                << name;
+        }
+        EXPECT_NE(page->find("caf\xC3\xA9 "), std::string::npos) << "other characters as they are";
+    }
+}
+
 // What another module adds to each project: a page linked from every header bar, a section above
 // each procedure, a section of the index and a field of xref.json.
 class Annotations : public SiteExtension {

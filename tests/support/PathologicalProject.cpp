@@ -111,6 +111,20 @@ GeneratedProject DeepIf(ProjectMaker maker, int size) {
     return maker.Done();
 }
 
+GeneratedProject DeepBlocksAndCalls(ProjectMaker maker, int size) {
+    static const char* const kOpen[] = {"With n", "For n = 1 To 2", "Do While n < 3", "Select Case n"};
+    static const char* const kClose[] = {"End With", "Next", "Loop", "End Select"};
+    std::string body = "    Dim n As Long\r\n    n = ";
+    for (int n = 0; n < size; ++n) body += "Deeper(";
+    body += "1" + std::string(static_cast<std::size_t>(size), ')') + "\r\n";
+    for (int n = 0; n < size; ++n) body += std::string(kOpen[n % 4]) + "\r\n";
+    body += "n = Deeper(n)\r\n";
+    for (int n = size - 1; n >= 0; --n) body += std::string(kClose[n % 4]) + "\r\n";
+    maker.Module("Blocks.bas", "Blocks",
+                 Procedure("Deepest", body) + "Public Function Deeper(ByVal n As Long) As Long\r\n    Deeper = n + 1\r\nEnd Function\r\n");
+    return maker.Done();
+}
+
 GeneratedProject LongAndOddNames(ProjectMaker maker, int size) {
     static const char* const kOdd[] = {"javascript:alert(1)", "a#b", "100%", "why?", "<b>&amp;\"'", "sp ace", "caf\xC3\xA9"};
     for (int n = 0; n < size; ++n) {
@@ -142,6 +156,7 @@ GeneratedProject MakePathologicalProject(Pathology pathology, int size, const st
     case Pathology::ManyProcedures: return ManyProcedures(std::move(maker), size);
     case Pathology::DeepBegin: return DeepBegin(std::move(maker), size);
     case Pathology::DeepIf: return DeepIf(std::move(maker), size);
+    case Pathology::DeepBlocksAndCalls: return DeepBlocksAndCalls(std::move(maker), size);
     case Pathology::LongAndOddNames: return LongAndOddNames(std::move(maker), size);
     }
     return maker.Done();
@@ -156,6 +171,7 @@ std::string PathologyName(Pathology pathology) {
     case Pathology::ManyProcedures: return "ManyProcedures";
     case Pathology::DeepBegin: return "DeepBegin";
     case Pathology::DeepIf: return "DeepIf";
+    case Pathology::DeepBlocksAndCalls: return "DeepBlocksAndCalls";
     case Pathology::LongAndOddNames: return "LongAndOddNames";
     }
     return "Unknown";

@@ -15,6 +15,7 @@ enum class Pathology {
     ManyProcedures,       // `size` procedures of three lines
     DeepBegin,            // `size` containers, each inside the one before
     DeepIf,               // `size` If blocks, each inside the one before
+    DeepBlocksAndCalls,   // `size` With, For, Do and Select blocks nested, and calls as deep
     LongAndOddNames,      // `size` files with long names and names a URL must encode
 };
 

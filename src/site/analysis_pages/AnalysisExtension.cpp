@@ -31,7 +31,7 @@ public:
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         const std::vector<ExtraPage> pages = Pages();
         const auto mostParts = [&](OwnPage page) {
-            return MostPartsOf(pages[page], site.Model(project).files.size(), site.Model(project).symbols.size());
+            return MostPartsOf(pages[page], site.Model(project).files, site.Model(project).symbols);
         };
         // Each reads the analysis only.
         forEach(3, [&](std::size_t part) {

@@ -7,6 +7,7 @@
 #include "analysis/GraphDrawings.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
+#include "site/skeleton/Site.h"
 
 namespace pellorin::site {
 
@@ -23,7 +24,7 @@ analysis::DrawingLinks LinksFrom(const AnalysisView& view) {
 void Drawn(std::string& out, const analysis::Drawing& drawing) {
     const analysis::DrawnSvg drawn = analysis::DrawSvg(drawing);
     if (drawn.drawn) {
-        out += "<div class=\"drawing\">" + drawn.svg + "</div>\n";
+        out += "<div class=\"drawing graph\">" + drawn.svg + "</div>\n";
     } else {
         out += "<p class=\"left-out\">The graph was left out: ";
         AppendEscaped(out, drawn.reason);
@@ -75,7 +76,9 @@ void AppendGraphsPage(std::string& out, const AnalysisView& view) {
     out += "</section>\n<section id=\"files\"><h2>File dependencies</h2>\n<p class=\"intro\">An arrow from one file to "
            "another: code of the first uses what the second defines.</p>\n";
     Drawn(out, analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
-    out += "</section>\n";
+    out += "</section>\n<script src=\"";
+    AppendEscaped(out, RelativeHref(view.page.page, Site::kZoomScript));
+    out += "\"></script>\n";
 }
 
 }  // namespace pellorin::site

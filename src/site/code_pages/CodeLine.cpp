@@ -4,6 +4,7 @@
 
 #include "model/TextDecoding.h"
 #include "site/skeleton/Html.h"
+#include "site/skeleton/InvisibleText.h"
 
 namespace pellorin::site {
 
@@ -18,9 +19,9 @@ public:
 
     void Append(std::string& out, std::string_view bytes) const {
         if (decoded_ && model::HasHighBytes(bytes)) {
-            AppendEscaped(out, model::DecodeToUtf8(bytes, file_.encoding));
+            AppendMarkingInvisibles(out, model::DecodeToUtf8(bytes, file_.encoding));
         } else {
-            AppendEscaped(out, bytes);
+            AppendMarkingInvisibles(out, bytes);
         }
     }
 

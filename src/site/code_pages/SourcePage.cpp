@@ -17,8 +17,10 @@ using model::SymbolId;
 
 namespace {
 
-std::string UsesTitle(std::size_t count) {
+// A procedure's own names are not in the symbol index: a click marks their uses on the page.
+std::string UsesTitle(std::size_t count, bool listed = true) {
     if (count == 0) return "No uses";
+    if (!listed) return count == 1 ? std::string("1 use: click to mark it") : std::to_string(count) + " uses: click to mark them";
     return count == 1 ? std::string("1 use: show it") : std::to_string(count) + " uses: list them";
 }
 
@@ -141,7 +143,7 @@ private:
         for (SymbolId id = file_.firstSymbol; id < file_.endSymbol; ++id) {
             const model::Symbol& symbol = Model().symbols[id];
             if (id == file_.symbol || symbol.line < part_.firstLine || symbol.line > part_.lastLine) continue;
-            titles_.push_back(UsesTitle(site_.UsesOf(project_, id).size()));
+            titles_.push_back(UsesTitle(site_.UsesOf(project_, id).size(), !model::IsProcedureLevel(symbol.kind)));
             links_.push_back({symbol.line, symbol.column, static_cast<std::uint32_t>(symbol.name.size()),
                               Href(static_cast<std::uint32_t>(project_), id, true), {}, map_.Anchor(id), true});
             if (IsProcedure(symbol.kind)) procedureLines_.push_back({symbol.line, id});

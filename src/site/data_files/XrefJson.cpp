@@ -30,6 +30,22 @@ void AppendReference(std::string& out, const model::Reference& reference, bool f
     out += '}';
 }
 
+// ,"key":[...] of the second ids of the pairs whose first is `id`; nothing when there are none.
+void AppendIds(std::string& out, std::string_view key, const std::vector<std::pair<model::SymbolId, model::SymbolId>>& pairs,
+               model::SymbolId id) {
+    const auto [begin, end] = std::equal_range(pairs.begin(), pairs.end(), std::pair(id, id),
+                                               [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (begin == end) return;
+    out += ",\"";
+    out += key;
+    out += "\":[";
+    for (auto pair = begin; pair != end; ++pair) {
+        if (pair != begin) out += ',';
+        AppendNumber(out, pair->second);
+    }
+    out += ']';
+}
+
 }  // namespace
 
 XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size_t project, std::size_t entriesAPiece)
@@ -85,10 +101,12 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     AppendMembers(tail_, document, false);
 
     for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
-        const model::SymbolId member = model.symbols[id].implements;
-        if (member != model::kNoSymbol) implementations_.emplace_back(member, id);
+        const model::Symbol& symbol = model.symbols[id];
+        if (symbol.implements != model::kNoSymbol) implementations_.emplace_back(symbol.implements, id);
+        if (symbol.handlesEvent != model::kNoSymbol) handlers_.emplace_back(symbol.handlesEvent, id);
     }
     std::sort(implementations_.begin(), implementations_.end());
+    std::sort(handlers_.begin(), handlers_.end());
 
     pieces_.push_back({Part::Head});
     for (std::size_t first = 0; first < model.symbols.size(); first += entriesAPiece) {
@@ -125,6 +143,7 @@ void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
     if (symbol.typeSymbol != model::kNoSymbol) field("typeSymbol", symbol.typeSymbol);
     if (model::IsInnerKind(symbol.kind)) field("scope", symbol.scope);
     if (symbol.implements != model::kNoSymbol) field("implements", symbol.implements);
+    if (symbol.handlesEvent != model::kNoSymbol) field("event", symbol.handlesEvent);
 }
 
 void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
@@ -136,17 +155,9 @@ void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
         out += "\":";
         AppendJsonValue(out, value);
     });
-    // An interface's member lists the procedures that implement it.
-    const auto [begin, end] = std::equal_range(implementations_.begin(), implementations_.end(), std::pair(id, id),
-                                               [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (begin != end) {
-        out += ",\"implementations\":[";
-        for (auto implementation = begin; implementation != end; ++implementation) {
-            if (implementation != begin) out += ',';
-            AppendNumber(out, implementation->second);
-        }
-        out += ']';
-    }
+    // An interface's member lists the procedures that implement it, an Event those that handle it.
+    AppendIds(out, "implementations", implementations_, id);
+    AppendIds(out, "handlers", handlers_, id);
     for (const auto& extension : extensions_) extension->AppendToXrefSymbol(site_, project_, id, out);
     out += '}';
 }

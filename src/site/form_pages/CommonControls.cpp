@@ -84,7 +84,7 @@ void ReadCommonControl(const model::DesignerObject& object, PreviewProperties& p
                        DrawnControl& control) {
     switch (control.look) {
     case ControlLook::ListView:
-        control.parts = Parts(object, properties, "ColumnHeaders.ColumnHeader", "Text", pixelsPerTwip);
+        control.parts = Parts(object, properties, "ColumnHeader(", "Text", pixelsPerTwip);
         break;
     case ControlLook::StatusBar: control.parts = Parts(object, properties, "Panels.Panel", "Text", pixelsPerTwip); break;
     case ControlLook::Toolbar: control.parts = Parts(object, properties, "Buttons.Button", "Caption", pixelsPerTwip); break;

@@ -7,6 +7,7 @@
 #include "site/form_pages/FormPreview.h"
 #include "site/form_pages/PreviewProperties.h"
 #include "site/form_pages/PreviewSvg.h"
+#include "site/form_pages/UserControlDesigns.h"
 #include "site/skeleton/FileKinds.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
@@ -56,7 +57,8 @@ public:
         out_ += "</span></h1>\n<p class=\"facts\"><span>";
         AppendLink(out_, RelativeHref(context_.page, heading.codePage), place_.path, " title=\"Its code\"");
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
-        const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions);
+        UserControlDesigns designs(model_.files);
+        const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions, designs.Lookup());
         out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span>";
         out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";

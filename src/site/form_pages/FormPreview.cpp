@@ -153,7 +153,7 @@ std::string DrawnColour(std::string_view value) {
 }
 
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
-                        const std::vector<model::CompanionFile>& companions) {
+                        const std::vector<model::CompanionFile>& companions, const DesignLookup& designs) {
     FormPreview preview;
     PreviewProperties properties(companions);
     const auto Text = [&](const DesignerObject& object, std::string_view property) {
@@ -242,12 +242,14 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         control.oval = control.look == ControlLook::Shape && (shape == 2 || shape == 3);
         control.hidden = NumberOr(object, "Visible", -1) == 0;
         control.disabled = NumberOr(object, "Enabled", -1) == 0;
+        control.checked = NumberOr(object, "Value", 0) != 0;
         control.flat = NumberOr(object, "Appearance", 1) == 0;
         const double border = NumberOr(object, "BorderStyle", -1);
         control.borderless = border == 0;
         control.bordered = border == 1 && control.look == ControlLook::Label;
         if (NumberOr(object, "BackStyle", 1) == 0) control.backColor.clear();  // transparent
         ReadCommonControl(object, properties, outer.inner.x, control);
+        if (control.look == ControlLook::Other && designs) control.design = designs(object.type);
         // What a frame, picture box or tab holds is placed from its inner corner, in its own scale.
         const double inset = InnerInset(object);
         placed[n].x = control.box.x + inset;

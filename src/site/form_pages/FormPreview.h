@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,8 @@ struct Box {
     double height = 0;
 };
 
+struct FormPreview;
+
 // A column header of a ListView, a panel of a StatusBar, a button of a Toolbar.
 struct ControlPart {
     std::string text;        // bytes of the file's code page
@@ -77,11 +80,13 @@ struct DrawnControl {
     bool oval = false;         // a Shape drawn as an oval or circle
     bool hidden = false;       // Visible = False: drawn, but not there when the program runs
     bool disabled = false;     // Enabled = False: its caption greyed
+    bool checked = false;      // a check box's or option button's Value
     bool flat = false;         // Appearance = 0
     bool borderless = false;   // BorderStyle = 0 where a border is the default
     bool bordered = false;     // BorderStyle = 1 where none is the default (a label)
     std::vector<ControlPart> parts;
     double fraction = 0;       // a ProgressBar's or Slider's Value, from Min (0) to Max (1)
+    const FormPreview* design = nullptr;  // a user control of the project: its own design
 };
 
 struct MenuTitle {
@@ -115,10 +120,15 @@ struct FormPreview {
     std::vector<std::string> notes;  // what the companion could not give, one sentence each (bytes)
 };
 
+// The design of the project's own user control of a control's type ("Project1.ctlBadge"), or
+// null when the type names none of them or their depth is spent. What it gives must outlive the
+// preview that points to it.
+using DesignLookup = std::function<const FormPreview*(std::string_view type)>;
+
 // `companions` are the binary files the header points into; what they cannot give is drawn as a
 // placeholder and named in the preview's notes.
 FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
-                        const std::vector<model::CompanionFile>& companions = {});
+                        const std::vector<model::CompanionFile>& companions = {}, const DesignLookup& designs = {});
 
 
 // A control type without its library: "VB.CommandButton" is "CommandButton".

@@ -37,8 +37,11 @@ std::vector<NumberedBlock> NumberedBlocks(const model::DesignerObject& object, s
         name.remove_prefix(prefix.size());
         int number = 0;
         const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), number);
-        if (error != std::errc() || end == name.data() + name.size() || *end != '.') continue;
-        name.remove_prefix(static_cast<std::size_t>(end - name.data()) + 1);
+        if (error != std::errc()) continue;
+        name.remove_prefix(static_cast<std::size_t>(end - name.data()));
+        if (prefix.ends_with('(') && name.starts_with(')')) name.remove_prefix(1);  // "ColumnHeader(2).Text"
+        if (!name.starts_with('.')) continue;
+        name.remove_prefix(1);
         if (blocks.size() >= most && !blocks.contains(number)) continue;
         NumberedBlock& block = blocks[number];
         block.number = number;

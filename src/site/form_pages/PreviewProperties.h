@@ -40,7 +40,8 @@ private:
 
 // The numbered blocks of a property group, by number: "Panels.Panel2.Text" and
 // "Panels.Panel2.Object.Width" under the prefix "Panels.Panel" are block 2's "Text" and
-// "Object.Width". At most `most` blocks, the lowest numbers.
+// "Object.Width"; a prefix ending in "(" reads "ColumnHeader(2).Text". At most `most` blocks, the
+// lowest numbers.
 struct NumberedBlock {
     int number = 0;
     std::vector<std::pair<std::string_view, const model::DesignerProperty*>> fields;

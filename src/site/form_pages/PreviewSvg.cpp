@@ -101,6 +101,9 @@ void DrawItems(SvgWriter& svg, const DrawnControl& control) {
     }
 }
 
+void DrawDesign(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control);
+void DrawControls(SvgWriter& svg, PreviewPictures& pictures, const std::vector<DrawnControl>& controls);
+
 void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
     std::string cls = LookClass(control.look);
     if (control.hidden) cls += " pv-hidden";
@@ -169,9 +172,13 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         const double top = (std::min(box.height, 40.0) - mark) / 2;
         if (control.look == ControlLook::CheckBox) {
             svg.Rect("pv-mark", {1, top, mark, mark});
+            if (control.checked) {
+                svg.out_ += "<path class=\"pv-tick\" d=\"M4 " + Pixels(top + 6.5) + "l2.5 3l5 -6\"/>";
+            }
         } else {
-            svg.out_ += "<circle class=\"pv-mark\" cx=\"" + Pixels(1 + mark / 2) + "\" cy=\"" + Pixels(top + mark / 2) +
-                        "\" r=\"" + Pixels(mark / 2) + "\"/>";
+            const std::string centre = " cx=\"" + Pixels(1 + mark / 2) + "\" cy=\"" + Pixels(top + mark / 2) + "\"";
+            svg.out_ += "<circle class=\"pv-mark\"" + centre + " r=\"" + Pixels(mark / 2) + "\"/>";
+            if (control.checked) svg.out_ += "<circle class=\"pv-dot\"" + centre + " r=\"2.5\"/>";
         }
         svg.Text("pv-caption", inner, control.caption, mark + 5, middle);
         break;
@@ -182,10 +189,14 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         break;
     default: DrawCommonControl(svg, control); break;
     }
-    svg.out_ += "</g></a>";
+    svg.out_ += "</g>";
+    svg.LinkEnd();
+    if (control.design != nullptr) DrawDesign(svg, pictures, control);
 }
 
-std::string PageId(std::size_t host, int page) { return "pv-tab-" + std::to_string(host) + "-" + std::to_string(page); }
+std::string PageId(const SvgWriter& svg, std::size_t host, int page) {
+    return "pv-tab" + svg.scope_ + "-" + std::to_string(host) + "-" + std::to_string(page);
+}
 
 // A tab control's row of tabs over its page, the first tab in front. A tab of pages that hold
 // controls links to its page's group, which the style sheet shows when it is the target.
@@ -206,7 +217,7 @@ void DrawTabRow(SvgWriter& svg, const DrawnControl& control, std::size_t at) {
         const double width = equalWidths ? box.width / static_cast<double>(perRow)
                                          : svg.utf8_(control.tabs[n]).size() * CharWidth(control.font) + 14;
         const Box tab{x, (rows - 1 - static_cast<double>(row)) * kTabHeight, width, kTabHeight};
-        if (control.pagesHeld) svg.out_ += "<a href=\"#" + PageId(at, static_cast<int>(n)) + "\">";
+        if (control.pagesHeld) svg.out_ += "<a href=\"#" + PageId(svg, at, static_cast<int>(n)) + "\">";
         svg.Rect(n == 0 ? "pv-tab pv-tab-front" : "pv-tab", tab, " data-tab=\"" + std::to_string(n) + "\"");
         svg.Text("pv-caption", tab, control.tabs[n], width / 2, 14, "middle");
         if (control.pagesHeld) svg.out_ += "</a>";
@@ -226,12 +237,30 @@ void DrawControls(SvgWriter& svg, PreviewPictures& pictures, const std::vector<D
         case DrawStep::OpenPage:
             svg.out_ += "<g class=\"pv-tabpage";
             if (step.page == 0) svg.out_ += " pv-first";
-            svg.out_ += "\" id=\"" + PageId(step.control, step.page) + "\">";
+            svg.out_ += "\" id=\"" + PageId(svg, step.control, step.page) + "\">";
             break;
         case DrawStep::ClosePage:
         case DrawStep::ClosePages: svg.out_ += "</g>"; break;
         }
     }
+}
+
+// A user control of the project drawn with its own design, scaled to the box it is given. Its
+// designs are measured to a bounded depth, so this draws no deeper than they go.
+void DrawDesign(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
+    const FormPreview& design = *control.design;
+    if (design.clientWidth <= 0 || design.clientHeight <= 0) return;
+    const Box& box = control.box;
+    svg.out_ += "<svg class=\"pv-design\" x=\"" + Pixels(box.x) + "\" y=\"" + Pixels(box.y) + "\" width=\"" +
+                Pixels(std::max(0.0, box.width)) + "\" height=\"" + Pixels(std::max(0.0, box.height)) + "\" viewBox=\"0 0 " +
+                Pixels(design.clientWidth) + " " + Pixels(design.clientHeight) + "\" preserveAspectRatio=\"none\">";
+    svg.Rect("pv-area", {0, 0, design.clientWidth, design.clientHeight},
+             design.backColor.empty() ? std::string() : " style=\"fill:" + design.backColor + "\"");
+    const std::string outer = svg.scope_;
+    svg.scope_ = "u" + std::to_string(++svg.designs_);
+    DrawControls(svg, pictures, design.controls);
+    svg.scope_ = outer;
+    svg.out_ += "</svg>";
 }
 
 void DrawMenuBar(SvgWriter& svg, const FormPreview& preview, double top, double width) {

@@ -54,7 +54,13 @@ public:
         out_ += "</text></svg>";
     }
 
+    // A control of a user control's design drawn inside another form links nowhere: its anchors
+    // are on the user control's own page.
     void LinkStart(std::string_view name, const std::optional<int>& index, std::string_view type) {
+        if (!scope_.empty()) {
+            out_ += "<g>";
+            return;
+        }
         out_ += "<a href=\"#";
         AppendEscaped(out_, index ? SiteMap::ControlAnchor(utf8_(name), *index) : SiteMap::ControlAnchor(utf8_(name)));
         out_ += "\"><title>";
@@ -65,9 +71,12 @@ public:
         out_ += "</title>";
     }
 
+    void LinkEnd() { out_ += scope_.empty() ? "</a>" : "</g>"; }
+
     std::string ControlAttributes(const DrawnControl& control) const {
-        std::string attributes = " data-control=\"" + Escaped(utf8_(control.name)) + "\"";
-        if (control.index) attributes += " data-index=\"" + std::to_string(*control.index) + "\"";
+        std::string attributes;
+        if (scope_.empty()) attributes = " data-control=\"" + Escaped(utf8_(control.name)) + "\"";
+        if (control.index && scope_.empty()) attributes += " data-index=\"" + std::to_string(*control.index) + "\"";
         if (!control.backColor.empty()) {
             attributes += " style=\"fill:" + control.backColor + "\"";
         }
@@ -76,6 +85,8 @@ public:
 
     std::string& out_;
     const std::function<std::string(std::string_view)>& utf8_;
+    std::string scope_;         // empty for the form itself; a user control's design drawn in it: "u1", "u2" ...
+    std::size_t designs_ = 0;   // drawn so far, to name each one's scope
 };
 
 }  // namespace pellorin::site

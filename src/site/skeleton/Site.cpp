@@ -35,14 +35,14 @@ std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_
 void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
                  const model::ForEachIndex& forEach) {
     budget_ = budget;
-    for (const char* shared : {kStyle, kSearchScript, kTextSearchScript, kSortScript, kUsesScript, kIcon}) namer_.Claim(shared, "");
+    for (const char* shared : {kStyle, kSearchScript, kTextSearchScript, kSortScript, kZoomScript, kUsesScript, kIcon}) namer_.Claim(shared, "");
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.
         const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
         for (const ExtraPage& extra : extraPages_) {
-            const std::size_t parts = MostPartsOf(extra, model->files.size(), model->symbols.size());
+            const std::size_t parts = MostPartsOf(extra, model->files, model->symbols);
             namer_.Claim(root + extra.file, "");
             // The other parts, "dead-code-2.html" on, as ExtraPagePart names them.
             const std::size_t dot = extra.file.rfind('.');

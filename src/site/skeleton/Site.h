@@ -46,6 +46,7 @@ public:
     static constexpr const char* kSearchScript = "search.js";
     static constexpr const char* kTextSearchScript = "textsearch.js";
     static constexpr const char* kSortScript = "sort.js";
+    static constexpr const char* kZoomScript = "zoom.js";  // pans and zooms the graphs
     static constexpr const char* kUsesScript = "uses.js";  // marks a symbol's uses on a code page
     static constexpr const char* kIcon = "favicon.svg";
 

@@ -10,8 +10,12 @@ std::string ExtraPagePart(std::string_view file, std::size_t part) {
     return std::string(stem) + "-" + std::to_string(part + 1) + std::string(extension);
 }
 
-std::size_t MostPartsOf(const ExtraPage& page, std::size_t files, std::size_t symbols) {
-    return page.mostParts == kPartsAsNeeded ? files + symbols + 1 : page.mostParts;
+std::size_t MostPartsOf(const ExtraPage& page, const std::vector<model::SourceFile>& files,
+                        const std::vector<model::Symbol>& symbols) {
+    if (page.mostParts != kPartsAsNeeded) return page.mostParts;
+    std::size_t rows = files.size();
+    for (const model::Symbol& symbol : symbols) rows += model::IsProcedureLevel(symbol.kind) ? 0 : 1;
+    return rows + 1;
 }
 
 }  // namespace pellorin::site

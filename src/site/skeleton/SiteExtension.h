@@ -9,6 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "model/ForEachIndex.h"
+#include "model/SourceFile.h"
 #include "model/Symbol.h"
 
 namespace pellorin::site {
@@ -36,8 +37,10 @@ struct ExtraPage {
 inline constexpr std::size_t kPartsAsNeeded = 0;
 
 // The pages named for `page` in a project: a list of a row a file or symbol at most never needs
-// more parts than it has rows.
-std::size_t MostPartsOf(const ExtraPage& page, std::size_t files, std::size_t symbols);
+// more parts than it has rows. A procedure's own names (locals, parameters, labels) are never
+// rows of such a list.
+std::size_t MostPartsOf(const ExtraPage& page, const std::vector<model::SourceFile>& files,
+                        const std::vector<model::Symbol>& symbols);
 
 // The name of part `part` (from 0) of an extension's page: "dead-code.html", "dead-code-2.html" ...
 std::string ExtraPagePart(std::string_view file, std::size_t part);

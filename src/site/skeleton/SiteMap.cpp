@@ -167,9 +167,21 @@ const CodePart& SiteMap::PartOf(FileId file, std::uint32_t line) const {
     return after == parts.begin() ? parts.front() : *(after - 1);
 }
 
+// A procedure's own names are many and always on their procedure's part: that and their anchor
+// are where they are, kept once.
+const std::string& SiteMap::DefinitionPage(SymbolId id) const {
+    const model::Symbol& symbol = model_.symbols[id];
+    return model::IsProcedureLevel(symbol.kind) ? PartOf(symbol.file, symbol.line).page : definitionPages_[id];
+}
+
+const std::string& SiteMap::DefinitionFragment(SymbolId id) const {
+    return model::IsProcedureLevel(model_.symbols[id].kind) ? anchors_[id] : definitionFragments_[id];
+}
+
 void SiteMap::PlaceDefinitions(const SourceFile& file) {
     for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
         const model::Symbol& symbol = model_.symbols[id];
+        if (model::IsProcedureLevel(symbol.kind)) continue;
         const FilePlace& place = files_[symbol.file];
         if (id == model_.files[symbol.file].symbol) {
             definitionPages_[id] = place.parts.front().page;

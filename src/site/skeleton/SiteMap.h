@@ -94,8 +94,8 @@ public:
     }
     // Where a link to the symbol goes: its line on its code page; a control's entry on its form
     // page; a file's code page.
-    const std::string& DefinitionPage(model::SymbolId symbol) const { return definitionPages_[symbol]; }
-    const std::string& DefinitionFragment(model::SymbolId symbol) const { return definitionFragments_[symbol]; }
+    const std::string& DefinitionPage(model::SymbolId symbol) const;
+    const std::string& DefinitionFragment(model::SymbolId symbol) const;
     std::string DefinitionHref(std::string_view from, model::SymbolId symbol) const;
     // A link to the symbol's definition on its code page, whatever the symbol is.
     std::string CodeHref(std::string_view from, model::SymbolId symbol) const;

@@ -5,6 +5,7 @@
 #include "model/TextDecoding.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
+#include "site/skeleton/InvisibleText.h"
 #include "site/skeleton/Site.h"
 
 namespace pellorin::site {
@@ -75,9 +76,9 @@ void UseListWriter::Item(std::string& out, const Use& use) {
     const UseExcerpt excerpt = ExcerptAround(file.source.Line(at.line), at.column - 1, at.length);
     if (excerpt.cutBefore) out += "\u2026";
     if (target.decoded && model::HasHighBytes(excerpt.text)) {
-        AppendEscaped(out, model::DecodeToUtf8(excerpt.text, file.encoding));
+        AppendMarkingInvisibles(out, model::DecodeToUtf8(excerpt.text, file.encoding));
     } else {
-        AppendEscaped(out, excerpt.text);
+        AppendMarkingInvisibles(out, excerpt.text);
     }
     if (excerpt.cutAfter) out += "\u2026";
     out += "</code></li>\n";

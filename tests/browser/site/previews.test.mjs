@@ -4,12 +4,14 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { test } from 'node:test';
 import { openPage } from '../lib/browser.mjs';
+import { crawlSite, describeBroken } from '../lib/crawl.mjs';
 import { fileUrl } from '../lib/urls.mjs';
 import { siteSession } from './siteOf.mjs';
 
 const FIXTURES = 'tests/browser/fixtures/forms';
 const vb6 = siteSession(`${FIXTURES}/vb6/Forms.vbp`);
 const vb3 = siteSession(`${FIXTURES}/vb3/CHART.MAK`);
+const threed = siteSession(`${FIXTURES}/vb3/THREED.MAK`);
 
 async function withPage(session, page, body) {
   const { page: tab, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, page)));
@@ -56,13 +58,23 @@ const PLACES = [
     imgSunset: [8, 8, 120, 64], imgStretched: [140, 8, 120, 64], lstColours: [140, 160, 70, 60],
     cmdNext: [330, 224, 60, 48], lblAbout: [8, 80, 320, 70],
   }],
+  [vb6, 'frmBadges.frm.design.html', { badSmall: [10, 10, 160, 60], badLarge: [10, 100, 240, 90] }],
+  [vb6, 'frmCommon.frm.design.html', {
+    tbrMain: [0, 0, 400, 28], tvwFolders: [10, 40, 140, 120], lvwFiles: [160, 40, 230, 120],
+    prgLoad: [10, 170, 180, 20], sldZoom: [200, 170, 190, 30], sbrMain: [0, 255, 400, 25],
+  }],
+  [vb3, 'PANELS.FRM.design.html', {
+    pnlStatus: [0, 215, 400, 25], fraOrder: [8, 8, 249, 137], optCollect: [24, 32, 121, 17],
+    chkRush: [24, 112, 177, 17], cmdOrder: [280, 16, 105, 33], pnlTotal: [280, 104, 105, 41],
+  }, threed],
   [vb3, 'CHART.FRM.design.html', {
     cmdDraw: [240, 200, 100, 30], picPlot: [20, 20, 160, 120], lblPeak: [100, 80, 64, 24],
     lblTitle: [180, 20, 160, 20],
   }],
 ];
 
-for (const [session, page, expected] of PLACES) {
+for (const [first, page, expected, other] of PLACES) {
+  const session = other ?? first;
   test(`${page} draws every control where its header places it`, async () => {
     assertPlaces(await drawnBoxes(session, page), expected);
   });
@@ -109,4 +121,19 @@ test('a tab control shows one page at a time, each tab its own, without a script
       assert.deepEqual(others, [], `only the controls of ${caption ?? 'the first page'} show`);
     }
   });
+});
+
+test('a user control of the project is drawn with its own design, and links nowhere inside it', async () => {
+  await withPage(vb6, 'frmBadges.frm.design.html', async (tab) => {
+    assert.deepEqual(await tab.$$eval('svg.pv-design', (designs) => designs.map((design) => [
+      Math.round(design.getBoundingClientRect().width), design.querySelector('text').textContent,
+      design.querySelectorAll('a, [data-control]').length])), [[240, 'Badge', 0], [160, 'Badge', 0]]);
+  });
+});
+
+test('every link of the previews leads somewhere, tabs to their pages', async () => {
+  for (const session of [vb6, vb3, threed]) {
+    const { broken } = await crawlSite(session.browser, fileUrl(path.join(session.site.dir, 'index.html')));
+    assert.deepEqual(broken, [], describeBroken(broken));
+  }
 });

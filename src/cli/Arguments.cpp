@@ -79,6 +79,7 @@ constexpr OptionForm kOptions[] = {
     {"--quiet", &Arguments::quiet, nullptr},
     {"--site", &Arguments::site, nullptr},
     {"--relative-links", &Arguments::relativeLinks, nullptr},
+    {"--force", &Arguments::force, nullptr},
     {"--charset", nullptr, StoreCharset},
     {"--codepage", nullptr, StoreCodePage},
     {"--jobs", nullptr, StoreJobs},
@@ -141,8 +142,8 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string>& words, s
         problem = "--codepage goes with --site: the default pages keep the bytes as they are";
         return std::nullopt;
     }
-    if (!arguments.site && (!arguments.sourceRoot.empty() || arguments.mostFileBytes != 0)) {
-        problem = "--root and --max-file-size go with --site";
+    if (!arguments.site && (!arguments.sourceRoot.empty() || arguments.mostFileBytes != 0 || arguments.force)) {
+        problem = "--root, --max-file-size and --force go with --site";
         return std::nullopt;
     }
     if (paths.size() != 2) {

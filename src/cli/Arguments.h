@@ -16,6 +16,7 @@ struct Arguments {
     std::string codePage;  // --codepage NAME, with --site
     std::string sourceRoot;         // --root DIR, with --site
     std::int64_t mostFileBytes = 0;  // --max-file-size N, with --site; 0: the default
+    bool force = false;             // --force, with --site: replace a directory that holds no site
     int jobs = 0;  // 0: one worker a core
     bool relativeLinks = false;
     std::string charset;  // "auto": the project's own, as detected

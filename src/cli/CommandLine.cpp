@@ -2,11 +2,13 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "cli/Arguments.h"
 #include "cli/InputChecks.h"
 #include "cli/InterruptNotice.h"
+#include "cli/StopSignals.h"
 #include "cli/SiteCommand.h"
 #include "cli/TerminalDisplay.h"
 #include "driver/ConversionRun.h"
@@ -22,13 +24,13 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
-    "                       [--quiet] PROJECT OUTDIR\n";
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--force]\n"
+    "                       [--jobs N] [--quiet] PROJECT OUTDIR\n";
 
 constexpr const char* kHelp =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
-    "                       [--quiet] PROJECT OUTDIR\n"
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--force]\n"
+    "                       [--jobs N] [--quiet] PROJECT OUTDIR\n"
     "\n"
     "Converts a Visual Basic 3 (.MAK) or Visual Basic 4 (.VBP) project into cross-linked HTML\n"
     "pages in OUTDIR: a listing page for every form and module, a layout page for every form,\n"
@@ -60,11 +62,16 @@ constexpr const char* kHelp =
     "                    that holds .git, .hg, .svn or .bzr, else the project file's own)\n"
     "  --max-file-size SIZE  with --site: a file larger than SIZE bytes (K, M, G: binary\n"
     "                    multiples) is reported and not read (default: 256M)\n"
+    "  --force           with --site: replace OUTDIR even when it holds files that are not a\n"
+    "                    site (without it such a directory is refused)\n"
     "  -h, --help        this help\n"
     "  --version         the version\n"
     "\n"
     "Exit status: 0 when every file was converted, 1 when a step failed or content was left\n"
     "out (both are listed after the completion message), 2 when the input was refused.\n"
+    "\n"
+    "The site is written beside OUTDIR and takes its place only when complete: a failure, a\n"
+    "full disk or SIGINT/SIGTERM (exit status 130/143) leave OUTDIR as it was.\n"
     "\n"
     "SOURCE_DATE_EPOCH, when set, gives the time written into the pages (UTC).\n";
 
@@ -118,7 +125,14 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
         Say(err, "pellorin: " + refused);
         return kRefused;
     }
-    SayOnInterrupt((arguments->site ? "the site in " : "the pages in ") + directory);
+    // The pages are written in place; a site takes the directory's place only when complete, so
+    // that a stop leaves what was there.
+    std::optional<StopSignals> stopsTheSite;
+    if (arguments->site) {
+        stopsTheSite.emplace();
+    } else {
+        SayOnInterrupt("the pages in " + directory);
+    }
     if (made && !arguments->quiet) Say(err, "created output directory " + directory);
     TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});
     if (arguments->site) {

@@ -49,6 +49,18 @@ public:
     virtual ~OutputGuard() = default;
 };
 
+// A directory replaced whole: a run writes beneath Directory(), a staging folder beside the
+// directory it replaces, which takes that directory's place at Commit and not before. Dropped
+// uncommitted (a failure, a stop), the staging folder goes and the directory is as it was. Holds
+// the directory against other runs, as OutputGuard does.
+class StagedOutput {
+public:
+    virtual ~StagedOutput() = default;
+    virtual const std::string& Directory() const = 0;
+    // Puts the staging folder in the directory's place at once, then removes what it held.
+    virtual void Commit() = 0;
+};
+
 // Every file operation of the engine. Failures are RunTimeErrors; opening a missing file in an
 // existing directory is FileNotFound, anything under a missing directory PathNotFound, and
 // only regular files are read (NotRegularFile). Both "\" and "/" separate the components of a
@@ -75,6 +87,10 @@ public:
     virtual bool CanWriteInto(const std::string& directory) = 0;
     // A missing directory is guarded all the same: everything written beneath it then fails.
     virtual std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) = 0;
+    // Beside the directory the name leads to (it may be a link), which need not exist yet; a
+    // staging folder that a killed run left is removed first. DirectoryBusy as GuardOutput.
+    virtual std::unique_ptr<StagedOutput> StageOutput(const std::string& directory) = 0;
+    virtual bool IsEmptyDirectory(const std::string& path) = 0;
 };
 
 }  // namespace pellorin

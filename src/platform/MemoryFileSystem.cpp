@@ -1,6 +1,8 @@
 #include "platform/MemoryFileSystem.h"
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
@@ -215,6 +217,86 @@ std::unique_ptr<OutputGuard> MemoryFileSystem::GuardOutput(const std::string& di
         guarded_.erase(key);
         if (output_ == key) output_.clear();
     });
+}
+
+namespace {
+
+// A staging folder in memory: the directory's files and directories are replaced by its own at
+// Commit, in one step under the file system's lock.
+class MemoryStaging : public StagedOutput {
+public:
+    MemoryStaging(std::string staging, std::function<void(bool)> end) : staging_(std::move(staging)), end_(std::move(end)) {}
+    ~MemoryStaging() override { end_(committed_); }
+    const std::string& Directory() const override { return staging_; }
+    void Commit() override { committed_ = true; }
+
+private:
+    std::string staging_;
+    std::function<void(bool)> end_;
+    bool committed_ = false;
+};
+
+bool Beneath(const std::string& lowerKey, const std::string& lowerDirectory) {
+    return lowerKey.size() > lowerDirectory.size() && lowerKey.compare(0, lowerDirectory.size(), lowerDirectory) == 0 &&
+           lowerKey[lowerDirectory.size()] == '/';
+}
+
+}  // namespace
+
+void MemoryFileSystem::RemoveTreeLocked(const std::string& lowerDirectory) {
+    std::erase_if(files_, [&](const auto& file) { return Beneath(vb::LCase(file.first), lowerDirectory); });
+    std::erase_if(directories_, [&](const std::string& directory) {
+        return directory == lowerDirectory || Beneath(directory, lowerDirectory);
+    });
+}
+
+std::unique_ptr<StagedOutput> MemoryFileSystem::StageOutput(const std::string& directory) {
+    std::lock_guard lock(mutex_);
+    const std::string target = Key(directory);
+    const std::string lowerTarget = vb::LCase(target);
+    if (!guarded_.insert(lowerTarget).second) throw RunTimeError(ErrorCode::DirectoryBusy, target);
+    const std::string parent(ParentOf(target));
+    const std::string staging = parent + "/." + target.substr(parent.size() + 1) + ".pellorin-new";
+    const std::string lowerStaging = vb::LCase(staging);
+    RemoveTreeLocked(lowerStaging);
+    AddDirectoryLocked(staging);
+    output_ = lowerStaging;
+    return std::make_unique<MemoryStaging>(staging, [this, target, lowerTarget, staging, lowerStaging](bool committed) {
+        std::lock_guard released(mutex_);
+        if (committed) {
+            RemoveTreeLocked(lowerTarget);
+            std::map<std::string, std::string> moved;
+            for (auto file = files_.begin(); file != files_.end();) {
+                if (!Beneath(vb::LCase(file->first), lowerStaging)) {
+                    ++file;
+                    continue;
+                }
+                moved[target + file->first.substr(staging.size())] = std::move(file->second);
+                file = files_.erase(file);
+            }
+            std::set<std::string> directories;
+            for (const std::string& directory : directories_) {
+                if (Beneath(directory, lowerStaging)) directories.insert(lowerTarget + directory.substr(lowerStaging.size()));
+            }
+            files_.merge(moved);
+            directories_.merge(directories);
+            AddDirectoryLocked(target);
+        }
+        RemoveTreeLocked(lowerStaging);
+        guarded_.erase(lowerTarget);
+        if (output_ == lowerStaging) output_.clear();
+    });
+}
+
+bool MemoryFileSystem::IsEmptyDirectory(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const std::string lower = vb::LCase(Key(path));
+    if (!IsDirectoryKey(Key(path))) return false;
+    for (const auto& [key, contents] : files_) {
+        if (Beneath(vb::LCase(key), lower)) return false;
+    }
+    return std::none_of(directories_.begin(), directories_.end(),
+                        [&](const std::string& directory) { return Beneath(directory, lower); });
 }
 
 std::unique_ptr<TextWriter> MemoryFileSystem::OpenWrite(const std::string& path) {

@@ -53,6 +53,8 @@ public:
     std::string ProgramDirectory() override;
     bool CanWriteInto(const std::string& directory) override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
+    std::unique_ptr<StagedOutput> StageOutput(const std::string& directory) override;
+    bool IsEmptyDirectory(const std::string& path) override;
 
 private:
     struct Fault {
@@ -71,6 +73,8 @@ private:
     void CheckBeneathOutput(const std::string& key) const;
     void CheckLocked(FileOperation operation, const std::string& path);
     void AddDirectoryLocked(const std::string& path);
+    // Removes the directory and everything beneath it.
+    void RemoveTreeLocked(const std::string& lowerDirectory);
 
     mutable std::mutex mutex_;  // over everything below
 

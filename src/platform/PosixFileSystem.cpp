@@ -7,12 +7,14 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
 #include "platform/PosixTextWriter.h"
 #include "platform/RunTimeError.h"
 #include "platform/ScopedOutputGuard.h"
+#include "platform/StagingFolder.h"
 
 namespace pellorin {
 
@@ -143,6 +145,26 @@ std::string PosixFileSystem::ProgramDirectory() {
     const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
     if (length <= 0) return current_;
     return std::string(ParentOf(std::string_view(buffer, static_cast<size_t>(length))));
+}
+
+std::unique_ptr<StagedOutput> PosixFileSystem::StageOutput(const std::string& directory) {
+    const std::string asked = Native(directory);
+    // Beside the directory a link leads to: the link itself is the user's, and stays.
+    const std::string target = IsDirectoryPath(asked) ? RealPath(asked) : asked;
+    auto staged = std::make_unique<StagingFolder>(target, [this] {
+        output_.reset();
+        listings_.SetUncached("");
+    });
+    output_ = std::make_unique<OutputTree>(staged->Directory());
+    listings_.Forget();
+    listings_.SetUncached(target);
+    return staged;
+}
+
+bool PosixFileSystem::IsEmptyDirectory(const std::string& path) {
+    if (HoldsNul(path)) return false;
+    std::error_code error;
+    return std::filesystem::is_empty(Native(path), error) && !error && IsDirectoryPath(Native(path));
 }
 
 bool PosixFileSystem::CanWriteInto(const std::string& directory) {

@@ -30,6 +30,8 @@ public:
     std::string ProgramDirectory() override;
     bool CanWriteInto(const std::string& directory) override;
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override;
+    std::unique_ptr<StagedOutput> StageOutput(const std::string& directory) override;
+    bool IsEmptyDirectory(const std::string& path) override;
 
 private:
     std::string Native(const std::string& path) const;

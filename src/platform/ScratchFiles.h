@@ -41,6 +41,10 @@ public:
     std::unique_ptr<OutputGuard> GuardOutput(const std::string& directory) override {
         return disk_.GuardOutput(directory);
     }
+    std::unique_ptr<StagedOutput> StageOutput(const std::string& directory) override {
+        return disk_.StageOutput(directory);
+    }
+    bool IsEmptyDirectory(const std::string& path) override { return disk_.IsEmptyDirectory(path); }
 
     // A held file: its bytes while in memory; none once it went to the disk.
     struct Held {

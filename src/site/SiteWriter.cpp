@@ -57,9 +57,15 @@ public:
           workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_), progress_(display) {}
 
     SiteOutcome Run() {
-        std::unique_ptr<OutputGuard> guard;
+        if (!request_.force && HoldsSomethingElse()) {
+            outcome_.refusal = request_.outDir + " holds files that are not a site: name an empty or new directory, "
+                                                 "or give --force to replace what it holds";
+            return std::move(outcome_);
+        }
+        std::unique_ptr<StagedOutput> staged;
         try {
-            guard = fs_.GuardOutput(request_.outDir);
+            staged = fs_.StageOutput(request_.outDir);
+            writeRoot_ = staged->Directory();
         } catch (const RunTimeError& error) {
             outcome_.refusal = error.Code() == ErrorCode::DirectoryBusy
                                    ? "Another conversion is writing into " + request_.outDir
@@ -82,12 +88,36 @@ public:
             Report(project->problems);
             Publish(std::move(project));
         }
+        Conclude(*staged);
         return std::move(outcome_);
     }
 
 private:
+    // A site of an earlier run has its index and the shared assets at the top.
+    bool HoldsSomethingElse() const {
+        const std::string& out = request_.outDir;
+        if (!fs_.IsDirectory(out) || fs_.IsEmptyDirectory(out)) return false;
+        return !(fs_.Exists(out + "/index.html") && fs_.Exists(out + "/" + Site::kStyle) &&
+                 fs_.Exists(out + "/" + Site::kSearchScript));
+    }
+
+    bool Stopped() const { return request_.stopRequested && request_.stopRequested(); }
+
+    // The new site takes the directory's place only when stopped by nothing and written whole.
+    void Conclude(StagedOutput& staged) {
+        outcome_.stopped = Stopped();
+        if (outcome_.stopped || outcome_.log.Failures().size() > failuresBeforeWriting_) return;
+        outcome_.log.Run(
+            [&] {
+                staged.Commit();
+                outcome_.replaced = true;
+            },
+            [&] { return request_.outDir + " (putting the new site in its place)"; });
+    }
+
     template <class Model>
     void Publish(std::unique_ptr<Model> model) {
+        if (Stopped()) return;  // each step of the model stands on the one before: it is read whole
         progress_.Begin(RunProgress::Mapping, "Mapping the site");
         auto site = std::make_unique<Site>(*model, request_.budget, ExtraPages(), ForEach());
         Write(*site);
@@ -135,6 +165,7 @@ private:
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
         const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
+        failuresBeforeWriting_ = outcome_.log.Failures().size();
         MakeDirectories(files);
         progress_.Begin(RunProgress::Writing, "Writing the site");
         std::vector<Job> jobs;
@@ -180,6 +211,7 @@ private:
 
     // On a worker.
     void Make(const Job& job, Done& done, Buffers& buffers) const {
+        if (Stopped()) return;
         const SiteFile& file = *job.file;
         const auto where = [&] { return file.path; };
         const Maker& make = file.pieces[job.piece];
@@ -190,7 +222,7 @@ private:
         }
         std::string page = buffers.Take();
         const auto write = [&] {
-            const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+            const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(writeRoot_ + "/" + file.path);
             writer->Write(page);
             writer->Close();
         };
@@ -210,11 +242,11 @@ private:
         const bool first = job.piece == 0;
         const bool last = job.piece + 1 == file.pieces.size();
         if (first) pieces = PieceWriting{};
-        pieces.broken = pieces.broken || !done.log.Clean();
+        pieces.broken = pieces.broken || !done.log.Clean() || Stopped();
         if (!pieces.broken) {
             pieces.broken = !outcome_.log.Run(
                 [&] {
-                    if (first) pieces.writer = fs_.OpenWrite(request_.outDir + "/" + file.path);
+                    if (first) pieces.writer = fs_.OpenWrite(writeRoot_ + "/" + file.path);
                     pieces.writer->Write(done.bytes);
                     if (last) pieces.writer->Close();
                 },
@@ -236,7 +268,7 @@ private:
             }
         }
         for (const std::string& directory : directories) {
-            const std::string path = request_.outDir + "/" + directory;
+            const std::string path = writeRoot_ + "/" + directory;
             if (fs_.IsDirectory(path)) continue;
             outcome_.log.Run([&] { fs_.MakeDirectory(path); }, [&] { return directory + " (making the directory)"; });
         }
@@ -256,6 +288,8 @@ private:
     WorkerTeam team_;  // for every stage of the run
     RunProgress progress_;
     SiteOutcome outcome_;
+    std::string writeRoot_;  // the staging folder
+    std::size_t failuresBeforeWriting_ = 0;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "model/SourceText.h"
@@ -20,6 +21,9 @@ struct SiteRequest {
     std::string sourceRoot;  // the folder the project may read below; empty: found from the project
     std::int64_t mostFileBytes = model::kDefaultMostFileBytes;
     int workers = 1;       // files read and pages written side by side; below 1, one a core
+    bool force = false;    // replace a directory that holds something other than a site
+    // Asked from every worker between steps: true stops the run, the previous site kept.
+    std::function<bool()> stopRequested;
     // For a process that ends with the run: the model is left to the system's freeing at exit
     // instead of being taken apart allocation by allocation.
     bool keepModelUntilExit = false;
@@ -33,13 +37,19 @@ struct SiteOutcome {
     std::size_t pages = 0;
     std::size_t bytes = 0;
     std::size_t largestPage = 0;  // bytes
+    bool replaced = false;  // the new site took the output directory's place
+    bool stopped = false;   // stopRequested ended the run
     bool Clean() const { return log.Clean(); }
 };
 
 // The --site run: holds the output directory against other runs, reads the project (or every
 // project of a group) into its model, then writes every page, the search index, xref.json and
-// the shared style sheet and scripts beneath the output directory. Pages are made side by side
-// and written in one order, so the site is the same bytes whatever the number of workers.
+// the shared style sheet and scripts into a staging folder beside the output directory, which
+// takes the directory's place once every file is written: a failed write, a full disk or a stop
+// leaves the previous site whole, and nothing of an earlier site outlives a new one. A
+// directory that holds something other than a site is refused unless `force`. Pages are made
+// side by side and written in one order, so the site is the same bytes whatever the number of
+// workers.
 // Progress goes to `display` as the status text and the progress bar.
 SiteOutcome WriteSite(FileSystem& fs, Display& display, const SiteRequest& request,
                       SiteExtensions extensions = StandardExtensions());

@@ -39,8 +39,8 @@ protected:
 
 const std::string kUsage =
     "usage: pellorin [--jobs N] [--relative-links] [--charset NAME|auto] [--quiet] PROJECT OUTDIR\n"
-    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--jobs N]\n"
-    "                       [--quiet] PROJECT OUTDIR\n";
+    "       pellorin --site [--codepage NAME] [--root DIR] [--max-file-size SIZE] [--force]\n"
+    "                       [--jobs N] [--quiet] PROJECT OUTDIR\n";
 const std::string kTryHelp = "Try 'pellorin --help' for more information.\n";
 
 TEST_F(CommandLine, HelpAndVersion) {

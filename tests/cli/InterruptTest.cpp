@@ -55,9 +55,10 @@ TEST(Interrupt, SaysTheOutputIsIncomplete) {
             int status = 0;
             waitpid(child, &status, 0);
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << mode << " " << status << " " << text;
-            const std::string what = std::string(*mode != '\0' ? "the site in " : "the pages in ") + out;
-            EXPECT_NE(text.find("\npellorin: interrupted: " + what + " is incomplete\n"), std::string::npos)
-                << mode << ": " << text;
+            // A site is written beside the directory and takes its place only when complete.
+            const std::string told = *mode != '\0' ? "the new site was not written, and " + out + " is as it was"
+                                                     : "the pages in " + out + " is incomplete";
+            EXPECT_NE(text.find("\npellorin: interrupted: " + told + "\n"), std::string::npos) << mode << ": " << text;
         }
     }
 }

@@ -90,17 +90,19 @@ TEST_F(SiteCommand, ASecondRunIntoTheSameDirectoryIsRefused) {
     EXPECT_TRUE(fs::is_empty(dir.Path() + "/out"));
 }
 
+// A link planted in the previous site is neither written through nor emptied when that site is
+// replaced: the new site is written into a folder of its own, and the old one removed link and all.
 TEST_F(SiteCommand, NothingIsWrittenThroughALinkInTheOutputDirectory) {
-    fs::create_directories(dir.Path() + "/out");
-    fs::create_directories(dir.Path() + "/elsewhere");
+    ASSERT_EQ(Run({"--site", "vb/Shop.vbp", "out"}).status, kClean);
+    WriteBytes(dir.Path() + "/elsewhere/precious", "precious");
+    fs::remove_all(dir.Path() + "/out/Forms");
     fs::create_directory_symlink(dir.Path() + "/elsewhere", dir.Path() + "/out/Forms");
     const auto result = Run({"--site", "vb/Shop.vbp", "out"});
-    EXPECT_EQ(result.status, kStepsFailed);
-    EXPECT_NE(result.out.find("Forms/Main.frm.html: refused: a symbolic link below the output directory"),
-              std::string::npos)
-        << result.out;
-    EXPECT_TRUE(fs::is_empty(dir.Path() + "/elsewhere"));
-    EXPECT_TRUE(fs::exists(dir.Path() + "/out/util.bas.html"));
+    EXPECT_EQ(result.status, kClean) << result.out;
+    EXPECT_EQ(ReadBytes(dir.Path() + "/elsewhere/precious"), "precious");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path() + "/elsewhere"), fs::directory_iterator()), 1);
+    EXPECT_FALSE(fs::is_symlink(dir.Path() + "/out/Forms"));
+    EXPECT_TRUE(fs::exists(dir.Path() + "/out/Forms/Main.frm.html"));
 }
 
 TEST_F(SiteCommand, AGroupMakesOneSiteOfItsProjects) {

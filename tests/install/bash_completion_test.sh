@@ -29,7 +29,7 @@ complete_case() {
 }
 
 complete_case 'every option first'        '--charset,--help,--jobs,--quiet,--relative-links,--site,--version' --
-complete_case 'options of the site'       '--codepage,--jobs,--max-file-size,--quiet,--root'    --site --
+complete_case 'options of the site'       '--codepage,--force,--jobs,--max-file-size,--quiet,--root' --site --
 complete_case 'a folder for --root'       'My Forms,html'                                      --site --root ''
 complete_case 'a size for --max-file-size' ''                                                  --site --max-file-size ''
 complete_case 'options of the pages'      '--charset,--jobs,--quiet'                           --relative-links --

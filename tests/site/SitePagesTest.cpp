@@ -426,14 +426,32 @@ TEST_F(SitePages, JsonFilesAreTheTextTheJsonLibraryWrites) {
     EXPECT_EQ(symbols, nlohmann::ordered_json::parse(plain.at("xref.json"))["symbols"]);
 }
 
-TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndTheRestWritten) {
-    fs.Fail(FileOperation::Close, kOut + "/Common/Util.bas.html", 1, ErrorCode::DiskFull);
+// The new site takes the place of the previous one only when every file of it is written: a
+// page that cannot be written is reported, and the previous site stays whole.
+TEST_F(SitePages, APageThatCannotBeWrittenIsReportedAndThePreviousSiteKept) {
+    const Files previous = Write();
+    ASSERT_TRUE(outcome.replaced);
+    fs.AddFile(kProject + "/Forms/Main.frm", "Attribute VB_Name = \"frmMain\"\r\n");
+    fs.Fail(FileOperation::Close, "/home/someone/.site.pellorin-new/Common/Util.bas.html", 1, ErrorCode::DiskFull);
     const Files files = Write();
     ASSERT_EQ(outcome.log.Failures().size(), 1u);
     EXPECT_EQ(outcome.log.Failures()[0].where, "Common/Util.bas.html");
-    EXPECT_EQ(files.count("Common/Util.bas.html"), 0u);
-    EXPECT_EQ(files.count("Forms/Main.frm.html"), 1u);
-    EXPECT_EQ(files.count("xref.json"), 1u);
+    EXPECT_FALSE(outcome.replaced);
+    EXPECT_EQ(files, previous);
+    for (const std::string& name : fs.FileNames()) EXPECT_FALSE(name.starts_with("/home/someone/.site")) << name;
+}
+
+// Files of the previous site that the new one does not write are gone with it.
+TEST_F(SitePages, ANewSiteLeavesNothingOfThePreviousOne) {
+    fs.AddFile(kOut + "/Old/Gone.bas.html", "an earlier page");
+    fs.AddFile(kOut + "/index.html", "an earlier index");
+    fs.AddFile(kOut + "/style.css", "");
+    fs.AddFile(kOut + "/search.js", "");
+    const Files files = Write();
+    EXPECT_TRUE(outcome.replaced);
+    EXPECT_EQ(files.count("Old/Gone.bas.html"), 0u);
+    EXPECT_FALSE(fs.HasDirectory(kOut + "/Old"));
+    EXPECT_NE(files.at("index.html"), "an earlier index");
 }
 
 TEST_F(SitePages, TheSameRunGivesTheSameBytes) {

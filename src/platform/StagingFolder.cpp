@@ -1,0 +1,77 @@
+#include "platform/StagingFolder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/PathText.h"
+#include "platform/RunTimeError.h"
+
+namespace pellorin {
+
+namespace {
+
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+
+// Locked, or DirectoryBusy while another run holds it.
+FileDescriptor LockedDirectory(int parent, const std::string& leaf, const std::string& shown) {
+    FileDescriptor directory(openat(parent, leaf.c_str(), kDirectoryFlags | O_NOFOLLOW));
+    if (directory.Valid() && flock(directory.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw RunTimeError(ErrorCode::DirectoryBusy, shown);
+    }
+    return directory;
+}
+
+void RemoveTree(const std::string& path) {
+    std::error_code ignored;  // what cannot be removed stays, and is removed by the next run
+    std::filesystem::remove_all(path, ignored);
+}
+
+}  // namespace
+
+std::string StagingName(const std::string& leaf) { return "." + ShortenedName(leaf, 200) + ".pellorin-new"; }
+
+StagingFolder::StagingFolder(const std::string& target, std::function<void()> done)
+    : target_(target), leaf_(target.substr(target.rfind('/') + 1)), stagingLeaf_(StagingName(leaf_)),
+      done_(std::move(done)) {
+    const std::string parent(ParentOf(target_));
+    staging_ = parent + "/" + stagingLeaf_;
+    parent_ = FileDescriptor(open(parent.empty() ? "/" : parent.c_str(), kDirectoryFlags));
+    if (!parent_.Valid()) FailWithErrno(errno, target_);
+    targetLock_ = LockedDirectory(parent_.Get(), leaf_, target_);
+    // What a killed run left, unless a live one is writing it.
+    if (LockedDirectory(parent_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_);
+    if (mkdirat(parent_.Get(), stagingLeaf_.c_str(), 0755) != 0) FailWithErrno(errno, staging_);
+}
+
+StagingFolder::~StagingFolder() {
+    done_();
+    if (!committed_) RemoveTree(staging_);
+}
+
+void StagingFolder::Commit() {
+    const bool exists = targetLock_.Valid();
+    int moved = exists ? renameat2(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str(), RENAME_EXCHANGE)
+                       : renameat(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str());
+    if (moved != 0 && exists && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system that cannot exchange two names: the old one steps aside for a moment.
+        const std::string aside = "." + ShortenedName(leaf_, 200) + ".pellorin-old";
+        RemoveTree(std::string(ParentOf(target_)) + "/" + aside);
+        moved = renameat(parent_.Get(), leaf_.c_str(), parent_.Get(), aside.c_str());
+        if (moved == 0) {
+            moved = renameat(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str());
+            if (moved != 0) renameat(parent_.Get(), aside.c_str(), parent_.Get(), leaf_.c_str());
+        }
+        if (moved == 0) RemoveTree(std::string(ParentOf(target_)) + "/" + aside);
+    }
+    if (moved != 0) FailWithErrno(errno, target_);
+    committed_ = true;
+    // The staging name now holds the previous contents, or nothing.
+    if (exists) RemoveTree(staging_);
+}
+
+}  // namespace pellorin

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
@@ -31,21 +32,37 @@ void RemoveTree(const std::string& path) {
     std::filesystem::remove_all(path, ignored);
 }
 
+// Listed whole before any is moved: a directory read while it changes may skip an entry.
+std::vector<std::string> Names(const std::string& directory) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(directory, error)) {
+        names.push_back(entry.path().filename().string());
+    }
+    if (error) FailWithErrno(error.value(), directory);
+    return names;
+}
+
 }  // namespace
 
 std::string StagingName(const std::string& leaf) { return "." + ShortenedName(leaf, 200) + ".pellorin-new"; }
 
 StagingFolder::StagingFolder(const std::string& target, std::function<void()> done)
-    : target_(target), leaf_(target.substr(target.rfind('/') + 1)), stagingLeaf_(StagingName(leaf_)),
-      done_(std::move(done)) {
+    : target_(target), leaf_(target.substr(target.rfind('/') + 1)), done_(std::move(done)) {
     const std::string parent(ParentOf(target_));
-    staging_ = parent + "/" + stagingLeaf_;
     parent_ = FileDescriptor(open(parent.empty() ? "/" : parent.c_str(), kDirectoryFlags));
     if (!parent_.Valid()) FailWithErrno(errno, target_);
     targetLock_ = LockedDirectory(parent_.Get(), leaf_, target_);
+    struct stat parentInfo {};
+    struct stat targetInfo {};
+    inside_ = targetLock_.Valid() && fstat(parent_.Get(), &parentInfo) == 0 &&
+              fstat(targetLock_.Get(), &targetInfo) == 0 && parentInfo.st_dev != targetInfo.st_dev;
+    holder_ = FileDescriptor(fcntl(inside_ ? targetLock_.Get() : parent_.Get(), F_DUPFD_CLOEXEC, 0));
+    stagingLeaf_ = inside_ ? std::string(".pellorin-new") : StagingName(leaf_);
+    staging_ = (inside_ ? target_ : parent) + "/" + stagingLeaf_;
     // What a killed run left, unless a live one is writing it.
-    if (LockedDirectory(parent_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_);
-    if (mkdirat(parent_.Get(), stagingLeaf_.c_str(), 0755) != 0) FailWithErrno(errno, staging_);
+    if (LockedDirectory(holder_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_);
+    if (mkdirat(holder_.Get(), stagingLeaf_.c_str(), 0755) != 0) FailWithErrno(errno, staging_);
 }
 
 StagingFolder::~StagingFolder() {
@@ -54,6 +71,17 @@ StagingFolder::~StagingFolder() {
 }
 
 void StagingFolder::Commit() {
+    if (inside_) {
+        MoveInside();
+    } else {
+        ExchangeBeside();
+    }
+    committed_ = true;
+    // The staging name now holds the previous contents, or nothing.
+    RemoveTree(staging_);
+}
+
+void StagingFolder::ExchangeBeside() {
     const bool exists = targetLock_.Valid();
     int moved = exists ? renameat2(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str(), RENAME_EXCHANGE)
                        : renameat(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str());
@@ -69,9 +97,25 @@ void StagingFolder::Commit() {
         if (moved == 0) RemoveTree(std::string(ParentOf(target_)) + "/" + aside);
     }
     if (moved != 0) FailWithErrno(errno, target_);
-    committed_ = true;
-    // The staging name now holds the previous contents, or nothing.
-    if (exists) RemoveTree(staging_);
+}
+
+void StagingFolder::MoveInside() {
+    // The previous entries go into a folder of their own first, so that none is in the way.
+    const std::string asideLeaf = ".pellorin-old";
+    RemoveTree(target_ + "/" + asideLeaf);
+    if (mkdirat(targetLock_.Get(), asideLeaf.c_str(), 0755) != 0) FailWithErrno(errno, target_);
+    for (const std::string& name : Names(target_)) {
+        if (name == stagingLeaf_ || name == asideLeaf) continue;
+        if (renameat(targetLock_.Get(), name.c_str(), targetLock_.Get(), (asideLeaf + "/" + name).c_str()) != 0) {
+            FailWithErrno(errno, target_ + "/" + name);
+        }
+    }
+    for (const std::string& name : Names(staging_)) {
+        if (renameat(targetLock_.Get(), (stagingLeaf_ + "/" + name).c_str(), targetLock_.Get(), name.c_str()) != 0) {
+            FailWithErrno(errno, target_ + "/" + name);
+        }
+    }
+    RemoveTree(target_ + "/" + asideLeaf);
 }
 
 }  // namespace pellorin

@@ -14,6 +14,8 @@ std::string StagingName(const std::string& leaf);
 
 // A staging folder on the real disk beside `target` (absolute, links resolved). `target` is locked
 // while this lives, when it exists; `done` runs when it goes, before the staging folder is removed.
+// A target that is a mount point cannot be renamed: its staging folder is then inside it, and
+// Commit moves the entries over one by one.
 class StagingFolder : public StagedOutput {
 public:
     StagingFolder(const std::string& target, std::function<void()> done);
@@ -25,12 +27,17 @@ public:
     void Commit() override;
 
 private:
+    void ExchangeBeside();
+    void MoveInside();
+
     std::string target_;
     std::string leaf_;
+    FileDescriptor parent_;      // of the target
+    FileDescriptor targetLock_;  // the target, when it exists
+    bool inside_ = false;        // the staging folder lies in the target
+    FileDescriptor holder_;      // the directory holding the staging folder
     std::string stagingLeaf_;
     std::string staging_;
-    FileDescriptor parent_;
-    FileDescriptor targetLock_;
     std::function<void()> done_;
     bool committed_ = false;
 };

@@ -78,6 +78,15 @@ public:
         options.codePage = request_.codePage;
         options.reading = model::SourceRootRules(fs_, request_.project, request_.sourceRoot, request_.mostFileBytes);
         options.forEach = ForEach();
+        // A project too big for the memory there is ends the run as a failure, not the process: the
+        // previous site stays as it was.
+        outcome_.log.Run([&] { ReadAndPublish(options); }, [&] { return request_.project; });
+        Conclude(*staged);
+        return std::move(outcome_);
+    }
+
+private:
+    void ReadAndPublish(const model::ModelOptions& options) {
         if (model::IsGroupPath(request_.project)) {
             auto group = std::make_unique<model::GroupModel>(model::BuildGroupModel(fs_, request_.project, options));
             Report(group->problems);
@@ -88,11 +97,8 @@ public:
             Report(project->problems);
             Publish(std::move(project));
         }
-        Conclude(*staged);
-        return std::move(outcome_);
     }
 
-private:
     // A site of an earlier run has its index and the shared assets at the top.
     bool HoldsSomethingElse() const {
         const std::string& out = request_.outDir;

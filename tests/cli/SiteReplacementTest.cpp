@@ -109,6 +109,21 @@ TEST_F(SiteReplacement, AFullDiskLeavesThePreviousSiteAsItWas) {
     EXPECT_EQ(Beside(out), std::vector<std::string>{"out"});
 }
 
+// A directory that is a mount point (a container's volume) cannot be renamed: the new site is
+// staged inside it and its entries take the old ones' places.
+TEST_F(SiteReplacement, AMountedOutputDirectoryIsReplacedInside) {
+    testing::SmallDisk small(8 << 20);
+    ASSERT_TRUE(small.Available()) << small.Why();
+    ASSERT_EQ(Run({"--site", "small/Shop.vbp", small.Path()}).status, kClean);
+    WriteBytes(small.Path() + "/Old/gone.bas.html", "an earlier page");
+    const auto result = Run({"--site", "small/Shop.vbp", small.Path()});
+    EXPECT_EQ(result.status, kClean) << result.out << result.err;
+    EXPECT_FALSE(fs::exists(small.Path() + "/Old"));
+    EXPECT_TRUE(fs::exists(small.Path() + "/util.bas.html"));
+    EXPECT_FALSE(fs::exists(small.Path() + "/.pellorin-new"));
+    EXPECT_FALSE(fs::exists(small.Path() + "/.pellorin-old"));
+}
+
 TEST_F(SiteReplacement, NothingOfAnEarlierSiteOutlivesANewOne) {
     ASSERT_EQ(Run({"--site", "small/Shop.vbp", "out"}).status, kClean);
     WriteBytes(dir.Path() + "/out/Old/gone.bas.html", "an earlier page");

@@ -460,6 +460,27 @@ TEST_F(SitePages, TheSameRunGivesTheSameBytes) {
     EXPECT_EQ(once, again);
 }
 
+// Names a project chooses never cost the site a page: a folder named like the index, a group
+// member without a name, two members of one name.
+TEST_F(SitePages, NamesThatWouldCollideAreGivenDistinctOnes) {
+    fs.AddFile(kProject + "/All.vbg", Lines({"VBGROUP 5.0", "Project=Shop.vbp", "Project=Other\\.vbp",
+                                              "Project=Third\\Shop.vbp"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=A; index.html\\a.bas", "Name=\"Shop\""}));
+    fs.AddFile(kProject + "/index.html/a.bas", Lines({"Attribute VB_Name = \"A\""}));
+    fs.AddFile(kProject + "/Other/.vbp", Lines({"Module=A; index.html\\a.bas"}));
+    fs.AddFile(kProject + "/Other/index.html/a.bas", Lines({"Attribute VB_Name = \"A\""}));
+    fs.AddFile(kProject + "/Third/Shop.vbp", Lines({"Module=A; index.html\\a.bas", "Name=\"Shop\""}));
+    fs.AddFile(kProject + "/Third/index.html/a.bas", Lines({"Attribute VB_Name = \"A\""}));
+    const Files files = Write({}, {}, 1, kProject + "/All.vbg");
+    EXPECT_TRUE(outcome.Clean()) << (outcome.log.Failures().empty() ? "" : outcome.log.Failures()[0].reason);
+    for (const char* page : {"index.html", "Shop/index.html", "Shop/index.html-2/a.bas.html", "project/index.html",
+                             "project/index.html-2/a.bas.html", "Shop-2/index.html", "Shop-2/index.html-2/a.bas.html"}) {
+        EXPECT_EQ(files.count(page), 1u) << page;
+    }
+    EXPECT_EQ(testing::BrokenLinks(files), "");
+    EXPECT_EQ(testing::UnreachablePages(files), "");
+}
+
 TEST_F(SitePages, AGroupLinksUsesAcrossItsProjects) {
     fs.AddFile(kProject + "/All.vbg", Lines({"VBGROUP 5.0", "StartupProject=Shop.vbp", "Project=Lib\\Lib.vbp"}));
     fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Reference=*\\A Lib\\Lib.vbp", "Module=Main; Main.bas",

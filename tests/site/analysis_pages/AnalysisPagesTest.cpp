@@ -173,6 +173,32 @@ TEST(AnalysisPages, ALongListRunsOverPagesThatLinkToEachOtherAndLosesNoEntry) {
     EXPECT_EQ(files.count("metrics-2.html"), 1u);
 }
 
+// The value a data script hands to PellorinData.take.
+nlohmann::json DataOf(const std::string& script) {
+    const std::string prefix = "PellorinData.take(document.currentScript,";
+    EXPECT_TRUE(script.starts_with(prefix) && script.ends_with(");\n")) << script;
+    return nlohmann::json::parse(script.substr(prefix.size(), script.size() - prefix.size() - 3));
+}
+
+TEST(AnalysisPages, ALongListsTablesNameAScriptOfTheRowsOfEveryPage) {
+    PageBudget budget;
+    budget.listPage = 1;  // a row a page
+    const Files files = WriteCallsSite(budget);
+    const nlohmann::json rows = DataOf(files.at("dead-code-rows.js"));
+    const std::string used = rows.at("dead-only-used-by-dead").get<std::string>();
+    for (const char* name : {"Util.Ping", "Util.Pong", "Util.Lonely"}) {
+        EXPECT_NE(used.find(std::string(">") + name + "</a>"), std::string::npos) << name << " in " << used;
+    }
+    EXPECT_NE(rows.at("dead").get<std::string>().find(">Util.UNUSED</a>"), std::string::npos);
+    EXPECT_NE(files.at("dead-code-3.html").find("<table class=\"sortable\" data-rows=\"dead-code-rows.js\" "
+                                                "data-section=\"dead-only-used-by-dead\">"),
+              std::string::npos);
+    const nlohmann::json metrics = DataOf(files.at("metrics-rows.js"));
+    EXPECT_TRUE(metrics.contains("files") && metrics.contains("procedures")) << metrics.dump();
+    EXPECT_EQ(WriteCallsSite().at("dead-code.html").find("data-rows"), std::string::npos)
+        << "a list of one page sorts the rows it shows";
+}
+
 TEST(AnalysisPages, TheIndexShowsTheCountsAndTotals) {
     const std::string& index = CallsSite().at("index.html");
     EXPECT_NE(index.find("<b>1</b> <a href=\"dead-code.html#dead\">never used</a>"), std::string::npos);

@@ -1,6 +1,7 @@
 // Pictures of the companion as PNG, through gdk-pixbuf: it reads every raster format the designer
 // stores (BMP, ICO and CUR, GIF, JPEG) from memory, writes PNG, and is kept up to date by Debian.
 #include "site/form_pages/PicturePng.h"
+#include "site/form_pages/PictureSizes.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
@@ -24,9 +25,6 @@ using LoaderPtr = std::unique_ptr<GdkPixbufLoader, Unref<GdkPixbufLoader>>;
 
 using model::LittleEndian;
 
-std::int64_t LittleSigned(std::string_view bytes, std::size_t at) {
-    return static_cast<std::int32_t>(LittleEndian(bytes, at, 4));
-}
 
 // A device-independent bitmap as a .bmp file: the file header it lacks, with where its pixels start.
 std::string AsBitmapFile(std::string_view dib) {
@@ -49,22 +47,6 @@ std::string AsBitmapFile(std::string_view dib) {
     }
     file.append(dib);
     return file;
-}
-
-// The size a bitmap's or GIF's header claims, to refuse a giant before anything is allocated.
-bool ClaimsTooMany(model::PictureFormat format, std::string_view data) {
-    std::int64_t width = 0;
-    std::int64_t height = 0;
-    if (format == model::PictureFormat::Bmp && data.size() >= 26) {
-        width = LittleSigned(data, 18);
-        height = LittleSigned(data, 22);
-    } else if (format == model::PictureFormat::Gif && data.size() >= 10) {
-        width = LittleEndian(data, 6, 2);
-        height = LittleEndian(data, 8, 2);
-    }
-    width = width < 0 ? -width : width;
-    height = height < 0 ? -height : height;
-    return width > 0 && height > 0 && width * height > kMostPixels;
 }
 
 // Loaders that can scale while they decode (JPEG, PNG) are asked to, for giants they meet.
@@ -154,12 +136,14 @@ std::optional<Png> PictureAsPng(const model::CompanionPicture& picture, int widt
         problem = "its box has no room";
         return std::nullopt;
     }
-    if (ClaimsTooMany(picture.format, picture.data)) {
-        problem = "the picture claims to be larger than any screen";
+    const std::string bitmapFile = picture.format == PictureFormat::Dib ? AsBitmapFile(picture.data) : std::string();
+    const std::string_view data = bitmapFile.empty() ? picture.data : std::string_view(bitmapFile);
+    if (!ClaimsScreenSize(picture.format, data)) {
+        problem = std::string("the ") + model::PictureFormatName(picture.format) +
+                  " picture's header is cut short or claims a size no screen shows";
         return std::nullopt;
     }
-    const std::string bitmapFile = picture.format == PictureFormat::Dib ? AsBitmapFile(picture.data) : std::string();
-    PixbufPtr pixbuf = Decode(picture.format, bitmapFile.empty() ? picture.data : std::string_view(bitmapFile), problem);
+    PixbufPtr pixbuf = Decode(picture.format, data, problem);
     if (!pixbuf) return std::nullopt;
     pixbuf = Fitted(std::move(pixbuf), width, height, fit);
     if (!pixbuf) {

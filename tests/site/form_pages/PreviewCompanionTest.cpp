@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"imgA.Picture: frmA.frx at 0013 runs past the end of the file."}},
         BrokenCase{"CorruptPicture", {{"frmA.frx", "\x05Hello"s + "\x02\0\x03\0Red\x04\0Blue"s + Picture("BM garbage"), ""}},
 #ifdef PELLORIN_PICTURES
-                   {"imgA: its picture is not drawn: the BMP picture is corrupt."}
+                   {"imgA: its picture is not drawn: the BMP picture's header is cut short or claims a size no screen shows."}
 #else
                    {"imgA: its picture is not drawn: pictures are left out: this program was built without gdk-pixbuf."}
 #endif

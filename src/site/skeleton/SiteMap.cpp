@@ -85,7 +85,7 @@ std::string SiteMap::Utf8(std::string_view bytes) const {
 void SiteMap::NameAnchors(const SourceFile& file) {
     const std::string path = ForwardSlashes(Utf8(file.entry.path));
     const std::string_view name = LastPathPart(path);
-    std::unordered_set<std::string> taken;
+    PageNamer anchors;  // a counter for each name, as pages have
     for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
         const model::Symbol& symbol = model_.symbols[id];
         std::string title = Escaped(model_.DefinitionText(id));
@@ -101,9 +101,7 @@ void SiteMap::NameAnchors(const SourceFile& file) {
                                      ? AnchorName("loc-", Utf8(model_.symbols[symbol.scope].name)) + "-" +
                                            AnchorName("", Utf8(symbol.name))
                                      : AnchorName("sym-", Utf8(symbol.name));
-        std::string anchor = base;
-        for (int n = 2; !taken.insert(model::LowerAscii(anchor)).second; ++n) anchor = base + "-" + std::to_string(n);
-        anchors_[id] = std::move(anchor);
+        anchors_[id] = anchors.Claim(base, "");
     }
 }
 

@@ -22,6 +22,7 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
         }
     });
     analysis.metrics = MetricsOf(model, std::move(files));
+    analysis.implementations = Implementations::Build(model);
     return analysis;
 }
 

@@ -57,12 +57,23 @@ StagingFolder::StagingFolder(const std::string& target, std::function<void()> do
     struct stat targetInfo {};
     inside_ = targetLock_.Valid() && fstat(parent_.Get(), &parentInfo) == 0 &&
               fstat(targetLock_.Get(), &targetInfo) == 0 && parentInfo.st_dev != targetInfo.st_dev;
+    // A directory the user may write in while its parent is not (a web server's root) is
+    // staged inside, as a mount point is.
+    bool made = MakeStaging();
+    if (!made && !inside_ && targetLock_.Valid() && (errno == EACCES || errno == EPERM || errno == EROFS)) {
+        inside_ = true;
+        made = MakeStaging();
+    }
+    if (!made) FailWithErrno(errno, staging_);
+}
+
+bool StagingFolder::MakeStaging() {
     holder_ = FileDescriptor(fcntl(inside_ ? targetLock_.Get() : parent_.Get(), F_DUPFD_CLOEXEC, 0));
     stagingLeaf_ = inside_ ? std::string(".pellorin-new") : StagingName(leaf_);
-    staging_ = (inside_ ? target_ : parent) + "/" + stagingLeaf_;
+    staging_ = (inside_ ? target_ : std::string(ParentOf(target_))) + "/" + stagingLeaf_;
     // What a killed run left, unless a live one is writing it.
     if (LockedDirectory(holder_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_);
-    if (mkdirat(holder_.Get(), stagingLeaf_.c_str(), 0755) != 0) FailWithErrno(errno, staging_);
+    return mkdirat(holder_.Get(), stagingLeaf_.c_str(), 0755) == 0;
 }
 
 StagingFolder::~StagingFolder() {

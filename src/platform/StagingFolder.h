@@ -14,8 +14,8 @@ std::string StagingName(const std::string& leaf);
 
 // A staging folder on the real disk beside `target` (absolute, links resolved). `target` is locked
 // while this lives, when it exists; `done` runs when it goes, before the staging folder is removed.
-// A target that is a mount point cannot be renamed: its staging folder is then inside it, and
-// Commit moves the entries over one by one.
+// A target that is a mount point cannot be renamed, and one whose parent cannot be written has no
+// room beside it: its staging folder is then inside it, and Commit moves the entries over one by one.
 class StagingFolder : public StagedOutput {
 public:
     StagingFolder(const std::string& target, std::function<void()> done);
@@ -27,6 +27,8 @@ public:
     void Commit() override;
 
 private:
+    // In the place inside_ says; false with errno when it cannot be made.
+    bool MakeStaging();
     void ExchangeBeside();
     void MoveInside();
 

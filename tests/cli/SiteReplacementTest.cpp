@@ -124,6 +124,36 @@ TEST_F(SiteReplacement, AMountedOutputDirectoryIsReplacedInside) {
     EXPECT_FALSE(fs::exists(small.Path() + "/.pellorin-old"));
 }
 
+// A user who may write in the output directory but not beside it (a web server's folder) still
+// gets the site: it is staged inside.
+TEST_F(SiteReplacement, AnOutputDirectoryWhoseParentCannotBeWrittenIsReplacedInside) {
+    ASSERT_EQ(geteuid(), 0u) << "the test takes another user's part";
+    const uid_t nobody = 65534;
+    fs::create_directories(dir.Path() + "/www/html");
+    fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir.Path() + "/small", fs::perms::all);
+    ASSERT_EQ(chown((dir.Path() + "/www/html").c_str(), nobody, nobody), 0);
+    for (int run = 0; run < 2; ++run) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const int devnull = open("/dev/null", O_WRONLY);
+            dup2(devnull, STDOUT_FILENO);
+            if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(126);
+            const std::string project = dir.Path() + "/small/Shop.vbp";
+            const std::string out = dir.Path() + "/www/html";
+            execl(PELLORIN_CLI, PELLORIN_CLI, "--quiet", "--site", project.c_str(), out.c_str(), nullptr);
+            _exit(127);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    EXPECT_TRUE(fs::exists(dir.Path() + "/www/html/util.bas.html"));
+    EXPECT_FALSE(fs::exists(dir.Path() + "/www/html/.pellorin-new"));
+    EXPECT_EQ(Beside(dir.Path() + "/www/html"), std::vector<std::string>{"html"});
+}
+
 TEST_F(SiteReplacement, NothingOfAnEarlierSiteOutlivesANewOne) {
     ASSERT_EQ(Run({"--site", "small/Shop.vbp", "out"}).status, kClean);
     WriteBytes(dir.Path() + "/out/Old/gone.bas.html", "an earlier page");

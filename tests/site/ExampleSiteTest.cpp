@@ -190,6 +190,14 @@ TEST_P(ExampleSite, TheDeadCodePageListsAKnownDeadProcedureAndNoEventProcedure) 
     }
 }
 
+TEST(ExampleSiteOfClasses, AnInterfaceMemberAndItsImplementationsLeadToEachOther) {
+    const Files& files = SiteOf("vb6/Shop.vbp").files;
+    EXPECT_NE(files.at("IPriced.cls.html").find("<b>Implemented by</b> <a href=\"clsItem.cls.html#sym-IPriced_Total\""),
+              std::string::npos);
+    EXPECT_NE(files.at("clsItem.cls.html").find("<b>Implements</b> <a href=\"IPriced.cls.html#sym-Total\""),
+              std::string::npos);
+}
+
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleSite, ::testing::Values("vb3/STOCK.MAK", "vb4/Orders.vbp", "vb6/Shop.vbp"),
                          [](const auto& info) { return std::string(info.param).substr(0, 3); });
 

@@ -54,6 +54,24 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
     out += "</p>\n";
 }
 
+// An interface's member and the procedures that implement it lead to each other.
+void Interfaces(std::string& out, const AnalysisView& view, SymbolId procedure) {
+    const SymbolId member = view.model.symbols[procedure].implements;
+    if (member != model::kNoSymbol) {
+        out += "<p class=\"implements\"><b>Implements</b> ";
+        view.AppendDefinitionLink(out, member, false);
+        out += "</p>\n";
+    }
+    const std::vector<SymbolId> implementations = view.analysis.implementations.Of(procedure);
+    if (implementations.empty()) return;
+    out += "<p class=\"implementations\"><b>Implemented by</b> ";
+    for (const SymbolId implementation : implementations) {
+        if (implementation != implementations.front()) out += ", ";
+        view.AppendDefinitionLink(out, implementation, false);
+    }
+    out += "</p>\n";
+}
+
 const char* LivenessLabel(Liveness liveness) {
     switch (liveness) {
     case Liveness::Live: return "";
@@ -108,6 +126,7 @@ void AppendProcedureCalls(std::string& out, const AnalysisView& view, SymbolId p
     out += "<section class=\"calls\">";
     Callers(out, view, procedure);
     Callees(out, view, procedure);
+    Interfaces(out, view, procedure);
     Figures(out, view, procedure);
     Tree(out, view, procedure, CallDirection::Callers);
     Tree(out, view, procedure, CallDirection::Callees);

@@ -21,6 +21,7 @@ struct DrawnNode {
     std::string href;  // empty: no link
     std::string tooltip;
     NodeLook look;
+    std::string folder;  // the top folder of its file, drawn as a cluster; empty: none
 };
 
 struct DrawnEdge {
@@ -29,6 +30,7 @@ struct DrawnEdge {
     std::string href;
     std::string tooltip;
     EdgeLook look;
+    std::string label;  // drawn beside the edge; empty: none
 };
 
 struct Drawing {

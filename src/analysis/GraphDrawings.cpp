@@ -1,6 +1,10 @@
 #include "analysis/GraphDrawings.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <string_view>
+#include <tuple>
 
 #include "model/TextDecoding.h"
 
@@ -43,6 +47,12 @@ std::string EntryPath(const model::ProjectModel& model, FileId file) {
     return model::IsValidUtf8(path) ? path : model::DecodeToUtf8(path, model.codePage);
 }
 
+// The first part of a file's path, the folder it is clustered in; empty for a file beside the project file.
+std::string TopFolder(std::string_view path) {
+    const std::size_t end = path.find_first_of("\\/");
+    return end == std::string_view::npos ? std::string() : std::string(path.substr(0, end));
+}
+
 std::string FileName(const model::ProjectModel& model, FileId file) {
     const model::SourceFile& source = model.files[file];
     return model::DecodeToUtf8(source.vbName, source.encoding);
@@ -64,7 +74,8 @@ public:
             const SymbolId symbol = model_.files[file].symbol;
             index_[file] = drawing_.nodes.size();
             drawing_.nodes.push_back({FileName(model_, file), links_.file ? links_.file(symbol) : std::string(),
-                                      EntryPath(model_, file), LookOf(model_.symbols[symbol].kind)});
+                                      EntryPath(model_, file), LookOf(model_.symbols[symbol].kind), {}});
+            drawing_.nodes.back().folder = TopFolder(drawing_.nodes.back().tooltip);
         }
         return index_[file];
     }
@@ -86,7 +97,7 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
     drawing.id = "formgraph";
     FileNodes nodes(model, links, drawing);
     if (graph.startup != model::kNoSymbol) {
-        drawing.nodes.push_back({"Start", {}, "Where the program starts", NodeLook::Start});
+        drawing.nodes.push_back({"Start", {}, "Where the program starts", NodeLook::Start, {}});
         const FileId file = model.symbols[graph.startup].file;
         const std::string target = graph.startup == model.files[file].symbol
                                        ? FileName(model, file)
@@ -95,7 +106,7 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
         const std::string href = graph.startup == model.files[file].symbol
                                      ? (links.file ? links.file(graph.startup) : std::string())
                                      : SiteHref(links, {file, startup.line, startup.column});
-        drawing.edges.push_back({0, nodes.Of(file), href, "Starts with " + target, EdgeLook::Start});
+        drawing.edges.push_back({0, nodes.Of(file), href, "Starts with " + target, EdgeLook::Start, {}});
     }
     for (const model::SourceFile& file : model.files) {
         if (model.symbols[file.symbol].kind == model::SymbolKind::Form) nodes.Of(file.id);
@@ -118,7 +129,7 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
         const std::size_t toNode = nodes.Of(to);
         drawing.edges.push_back({fromNode, toNode, SiteHref(links, strongest->site),
                                  drawing.nodes[fromNode].label + " to " + drawing.nodes[toNode].label + ": " + uses,
-                                 LookOf(strongest->use)});
+                                 LookOf(strongest->use), {}});
     }
     return drawing;
 }
@@ -134,7 +145,89 @@ Drawing DependencyDrawing(const model::ProjectModel& model, const std::vector<Fi
         const std::size_t to = nodes.Of(use.to);
         drawing.edges.push_back({from, to, SiteHref(links, use.first),
                                  drawing.nodes[from].label + " uses " + drawing.nodes[to].label + " (" + Uses(use.uses) + ")",
-                                 EdgeLook::Dependency});
+                                 EdgeLook::Dependency, {}});
+    }
+    return drawing;
+}
+
+std::vector<std::string> FoldersOf(const Drawing& drawing) {
+    std::vector<std::string> folders;
+    for (const DrawnNode& node : drawing.nodes) {
+        if (!node.folder.empty() && std::find(folders.begin(), folders.end(), node.folder) == folders.end()) {
+            folders.push_back(node.folder);
+        }
+    }
+    return folders;
+}
+
+Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(const std::string& folder)>& folderHref) {
+    Drawing drawing;
+    drawing.id = whole.id;
+    drawing.leftToRight = whole.leftToRight;
+    std::map<std::string, std::size_t> folderNode;
+    std::vector<std::size_t> nodeOf(whole.nodes.size());
+    std::vector<std::size_t> files;  // by node of the folder drawing
+    for (std::size_t n = 0; n < whole.nodes.size(); ++n) {
+        const DrawnNode& node = whole.nodes[n];
+        if (node.folder.empty()) {
+            nodeOf[n] = drawing.nodes.size();
+            drawing.nodes.push_back(node);
+            files.push_back(1);
+            continue;
+        }
+        const auto [at, added] = folderNode.try_emplace(node.folder, drawing.nodes.size());
+        nodeOf[n] = at->second;
+        if (added) {
+            drawing.nodes.push_back({node.folder, folderHref(node.folder), {}, NodeLook::Module, {}});
+            files.push_back(0);
+        }
+        ++files[at->second];
+    }
+    for (std::size_t n = 0; n < drawing.nodes.size(); ++n) {
+        DrawnNode& node = drawing.nodes[n];
+        if (node.tooltip.empty()) node.tooltip = node.label + ": " + std::to_string(files[n]) + " files";
+    }
+    // Merged in the order of the whole drawing's edges, so the same drawing gives the same bytes.
+    std::map<std::tuple<std::size_t, std::size_t, EdgeLook>, std::size_t> merged;
+    std::vector<std::size_t> counts;
+    for (const DrawnEdge& edge : whole.edges) {
+        const std::size_t from = nodeOf[edge.from];
+        const std::size_t to = nodeOf[edge.to];
+        if (from == to) continue;
+        const auto [at, added] = merged.try_emplace({from, to, edge.look}, drawing.edges.size());
+        if (added) {
+            drawing.edges.push_back({from, to, edge.href, edge.tooltip, edge.look, {}});
+            counts.push_back(0);
+        }
+        ++counts[at->second];
+    }
+    for (std::size_t e = 0; e < drawing.edges.size(); ++e) {
+        DrawnEdge& edge = drawing.edges[e];
+        if (counts[e] == 1) continue;
+        edge.label = std::to_string(counts[e]);
+        edge.tooltip = drawing.nodes[edge.from].label + " to " + drawing.nodes[edge.to].label + ": " + edge.label +
+                       " edges (" + EdgeLookName(edge.look) + ")";
+    }
+    return drawing;
+}
+
+Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string id) {
+    Drawing drawing;
+    drawing.id = std::move(id);
+    drawing.leftToRight = whole.leftToRight;
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> nodeOf(whole.nodes.size(), kNone);
+    for (std::size_t n = 0; n < whole.nodes.size(); ++n) {
+        if (whole.nodes[n].folder != folder) continue;
+        nodeOf[n] = drawing.nodes.size();
+        drawing.nodes.push_back(whole.nodes[n]);
+        drawing.nodes.back().folder.clear();  // one folder needs no cluster
+    }
+    for (const DrawnEdge& edge : whole.edges) {
+        if (nodeOf[edge.from] == kNone || nodeOf[edge.to] == kNone) continue;
+        drawing.edges.push_back(edge);
+        drawing.edges.back().from = nodeOf[edge.from];
+        drawing.edges.back().to = nodeOf[edge.to];
     }
     return drawing;
 }

@@ -25,4 +25,16 @@ Drawing FormGraphDrawing(const model::ProjectModel& model, const FormGraph& grap
 // Every file, and an edge from each to each file it uses, linked to its first use.
 Drawing DependencyDrawing(const model::ProjectModel& model, const std::vector<FileUse>& uses, const DrawingLinks& links);
 
+// The folders of a drawing's nodes, each once, in the order of their first node; nodes without
+// one are left out.
+std::vector<std::string> FoldersOf(const Drawing& drawing);
+
+// A drawing too big to draw whole, by folder: one node per folder, linked to `folderHref`, and a
+// node without a folder as it is; one edge per two of those nodes and kind of edge, labelled with
+// how many it stands for. Edges within a folder are left to its own drawing.
+Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(const std::string& folder)>& folderHref);
+
+// The nodes of one folder and the edges between them, as drawing `id`.
+Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string id);
+
 }  // namespace pellorin::analysis

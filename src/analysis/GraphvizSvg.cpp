@@ -9,6 +9,7 @@
 #include <deque>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 #include <string_view>
 
@@ -159,6 +160,12 @@ public:
         agattr(graph_, AGNODE, Text("style"), Text("rounded"));
         agattr(graph_, AGNODE, Text("height"), Text("0.3"));
         agattr(graph_, AGEDGE, Text("arrowsize"), Text("0.7"));
+        agattr(graph_, AGEDGE, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
+        agattr(graph_, AGEDGE, Text("fontsize"), Text("10"));
+        agattr(graph_, AGRAPH, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
+        agattr(graph_, AGRAPH, Text("fontsize"), Text("11"));
+        // Ranks laid out across clusters, so that a folder does not stretch the graph to its own width.
+        Set(graph_, "newrank", "true");
         for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
         for (std::size_t n = 0; n < drawing.edges.size(); ++n) AddEdge(n);
     }
@@ -207,7 +214,7 @@ private:
 
     void AddNode(std::size_t n) {
         const DrawnNode& drawn = drawing_.nodes[n];
-        Agnode_t* node = agnode(graph_, Text("n" + std::to_string(n)), 1);
+        Agnode_t* node = agnode(ClusterOf(drawn.folder), Text("n" + std::to_string(n)), 1);
         nodes_.push_back(node);
         Set(node, "id", Id('n', n));
         Set(node, "class", NodeLookName(drawn.look));
@@ -219,6 +226,21 @@ private:
         if (drawn.look == NodeLook::Start) Set(node, "peripheries", "2");
     }
 
+    // The subgraph of a folder's files, made when its first file is added; the graph itself for none.
+    Agraph_t* ClusterOf(const std::string& folder) {
+        if (folder.empty()) return graph_;
+        for (const auto& [name, cluster] : clusters_) {
+            if (name == folder) return cluster;
+        }
+        Agraph_t* cluster = agsubg(graph_, Text("cluster_" + std::to_string(clusters_.size())), 1);
+        Set(cluster, "label", LabelText(folder));
+        Set(cluster, "id", drawing_.id + "_c" + std::to_string(clusters_.size()));
+        Set(cluster, "class", "folder");
+        Set(cluster, "style", "dashed");
+        clusters_.emplace_back(folder, cluster);
+        return cluster;
+    }
+
     void AddEdge(std::size_t n) {
         const DrawnEdge& drawn = drawing_.edges[n];
         Agedge_t* edge = agedge(graph_, nodes_[drawn.from], nodes_[drawn.to], Text("e" + std::to_string(n)), 1);
@@ -228,11 +250,13 @@ private:
         if (!drawn.tooltip.empty()) SetTooltip(edge, drawn.tooltip);
         if (!drawn.href.empty()) Set(edge, "href", HrefText(drawn.href));
         if (drawn.look == EdgeLook::Unload) Set(edge, "arrowhead", "tee");
+        if (!drawn.label.empty()) Set(edge, "label", LabelText(drawn.label));
     }
 
     const Drawing& drawing_;
     Agraph_t* graph_;
     std::vector<Agnode_t*> nodes_;
+    std::vector<std::pair<std::string, Agraph_t*>> clusters_;  // few: a project has a handful of top folders
     std::deque<std::string> texts_;
     std::vector<std::string> tooltips_;  // by the number of their placeholders
 };

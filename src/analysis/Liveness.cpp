@@ -68,8 +68,8 @@ const char* LivenessName(Liveness liveness) {
     return "";
 }
 
-std::vector<Liveness> LivenessOf(const model::ProjectModel& model) {
-    const UseGraph graph = UseGraph::Build(model);
+std::vector<Liveness> LivenessOf(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
+    const UseGraph graph = UseGraph::Build(model, forEach);
     const std::size_t count = model.symbols.size();
     std::vector<Liveness> liveness(count, Liveness::Dead);
     Marker marker(graph, liveness);

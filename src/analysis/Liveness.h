@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
 namespace pellorin::analysis {
@@ -25,7 +26,8 @@ const char* LivenessName(Liveness liveness);  // "live", "exposed", "named-in-st
 // and so is what they reach, which is then live. The rest is dead.
 // Controls and enum members share the liveness of their form or Enum; a module is as alive as
 // its most alive member, or as a use of its own name.
-std::vector<Liveness> LivenessOf(const model::ProjectModel& model);
+// Each file's uses are gathered through `forEach`.
+std::vector<Liveness> LivenessOf(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
 // Controls and enum members: as alive as their form or Enum, so never listed on their own.
 bool SharesItsScopesLiveness(model::SymbolKind kind);

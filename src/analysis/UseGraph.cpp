@@ -35,18 +35,32 @@ struct CollectedEdges {
     std::vector<bool> usedByName;  // by symbol: a late-bound name used by another symbol may call it
 };
 
+// An edge one file adds, or a late-bound use (`name` the place in the names plus one) that adds
+// the edges of its name's node when it is the first.
+struct FileEdge {
+    std::uint32_t from;
+    std::uint32_t to;
+    std::uint32_t name = 0;
+};
+
 class EdgeCollector {
 public:
     explicit EdgeCollector(const model::ProjectModel& model) : model_(model), nodes_(model.symbols.size()) {}
 
-    CollectedEdges Collect() {
+    // Each file's edges found on the workers, then added in file order: the late-bound names'
+    // nodes are numbered in the order of their first uses, whatever runs side by side.
+    CollectedEdges Collect(const model::ForEachIndex& forEach) {
         CollectLateBoundNames();
-        for (const SourceFile& file : model_.files) {
-            const UseHolders holders(model_, file);
-            References(file, holders);
-            LateBoundUses(file, holders);
-            PlacedUserControls(file);
-            for (SymbolId interface : file.implements) Add(file.symbol, interface);
+        std::vector<std::vector<FileEdge>> files(model_.files.size());
+        forEach(model_.files.size(), [&](std::size_t n) { files[n] = EdgesOf(model_.files[n]); });
+        for (const std::vector<FileEdge>& file : files) {
+            for (const FileEdge& edge : file) {
+                if (edge.name != 0) {
+                    AddLateBoundUse(edge.from, lateBound_[edge.name - 1]);
+                } else {
+                    Add(edge.from, edge.to);
+                }
+            }
         }
         for (SymbolId id = 0; id < model_.symbols.size(); ++id) {
             const Symbol& symbol = model_.symbols[id];
@@ -54,7 +68,7 @@ public:
             if (symbol.implements != model::kNoSymbol) Add(id, symbol.implements);
         }
         std::vector<bool> usedByName(model_.symbols.size(), false);
-        for (const auto& [key, name] : lateBound_) {
+        for (const LateBoundName& name : lateBound_) {
             for (SymbolId member : name.members) {
                 if (name.otherUsers || (name.firstUser != model::kNoSymbol && name.firstUser != member)) {
                     usedByName[member] = true;
@@ -69,14 +83,25 @@ private:
         if (from != to) edges_.emplace_back(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to));
     }
 
-    void References(const SourceFile& file, const UseHolders& holders) {
+    // On a worker: reads the model and the names only.
+    std::vector<FileEdge> EdgesOf(const SourceFile& file) const {
+        std::vector<FileEdge> edges;
+        const UseHolders holders(model_, file);
+        References(file, holders, edges);
+        LateBoundUses(file, holders, edges);
+        PlacedUserControls(file, edges);
+        for (SymbolId interface : file.implements) edges.push_back({file.symbol, interface});
+        return edges;
+    }
+
+    void References(const SourceFile& file, const UseHolders& holders, std::vector<FileEdge>& edges) const {
         for (const model::Reference& use : file.references) {
             const SymbolId holder = holders.Of(use);
             const Symbol& used = model_.symbols[use.symbol];
-            Add(holder, use.symbol);
-            if (used.kind == SymbolKind::EnumMember) Add(holder, used.scope);
+            edges.push_back({holder, use.symbol});
+            if (used.kind == SymbolKind::EnumMember) edges.push_back({holder, used.scope});
             const SymbolId owner = model_.files[used.file].symbol;
-            if (used.file != file.id && owner != use.symbol) Add(holder, owner);
+            if (used.file != file.id && owner != use.symbol) edges.push_back({holder, owner});
         }
     }
 
@@ -86,7 +111,9 @@ private:
             const Symbol& symbol = model_.symbols[id];
             const bool member = HasBody(symbol.kind) || symbol.kind == SymbolKind::Variable;
             if (member && symbol.IsPublic() && IsObjectFile(model_.symbols[model_.files[symbol.file].symbol].kind)) {
-                lateBound_[model::NameKey(symbol.name)].members.push_back(id);
+                const auto [place, added] = lateBoundPlaces_.try_emplace(model::NameKey(symbol.name), lateBound_.size());
+                if (added) lateBound_.emplace_back();
+                lateBound_[place->second].members.push_back(id);
             }
         }
     }
@@ -103,7 +130,7 @@ private:
     }
 
     // Names after "." that no reference stands on.
-    void LateBoundUses(const SourceFile& file, const UseHolders& holders) {
+    void LateBoundUses(const SourceFile& file, const UseHolders& holders, std::vector<FileEdge>& edges) const {
         if (lateBound_.empty()) return;
         const model::LexedSource& source = file.source;
         auto next = file.references.begin();
@@ -122,40 +149,43 @@ private:
                 while (next != file.references.end() && std::tie(next->line, next->column) < std::tie(line, column)) ++next;
                 if (next != file.references.end() && next->line == line && next->column == column) continue;
                 model::AssignNameKey(key, text);
-                const auto found = lateBound_.find(key);
-                if (found != lateBound_.end()) AddLateBoundUse(holders.At(line, column), found->second);
+                const auto found = lateBoundPlaces_.find(key);
+                if (found != lateBoundPlaces_.end()) {
+                    edges.push_back({holders.At(line, column), 0, static_cast<std::uint32_t>(found->second + 1)});
+                }
             }
         }
     }
 
     // `Begin Orders.ctlTotal ctlTotal1` places the user control ctlTotal; its properties below it
     // are set through the control's Public properties.
-    void PlacedUserControls(const SourceFile& file) {
+    void PlacedUserControls(const SourceFile& file, std::vector<FileEdge>& edges) const {
         for (const model::DesignerObject& object : file.header.objects) {
             const std::string_view type = object.type;
             const std::size_t dot = type.rfind('.');
             const auto named = model_.tables.Files(model::NameKey(dot == std::string_view::npos ? type : type.substr(dot + 1)));
             if (named.size() != 1 || model_.symbols[named.front()].kind != SymbolKind::UserControl) continue;
             const SymbolId control = named.front();
-            Add(file.symbol, control);
+            edges.push_back({file.symbol, control});
             const SourceFile& definer = model_.files[model_.symbols[control].file];
             for (const model::DesignerProperty& property : object.properties) {
                 const SymbolId member = definer.Member(model::NameKey(property.name));
-                if (member != model::kNoSymbol && model_.symbols[member].IsPublic()) Add(file.symbol, member);
+                if (member != model::kNoSymbol && model_.symbols[member].IsPublic()) edges.push_back({file.symbol, member});
             }
         }
     }
 
     const model::ProjectModel& model_;
     std::size_t nodes_;
-    std::unordered_map<std::string, LateBoundName> lateBound_;
+    std::vector<LateBoundName> lateBound_;
+    std::unordered_map<std::string, std::size_t> lateBoundPlaces_;  // by name key, into lateBound_
     std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
 };
 
 }  // namespace
 
-UseGraph UseGraph::Build(const model::ProjectModel& model) {
-    CollectedEdges collected = EdgeCollector(model).Collect();
+UseGraph UseGraph::Build(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
+    CollectedEdges collected = EdgeCollector(model).Collect(forEach);
     const auto& edges = collected.edges;
     UseGraph graph;
     graph.bySource_ = Buckets(edges.size(), collected.nodes, [&](std::size_t n) { return edges[n].first; });

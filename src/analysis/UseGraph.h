@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/Buckets.h"
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
 namespace pellorin::analysis {
@@ -21,7 +22,8 @@ namespace pellorin::analysis {
 //   of those members does not count as a use of that member.
 class UseGraph {
 public:
-    static UseGraph Build(const model::ProjectModel& model);
+    // Each file's uses are found through `forEach`, file by file.
+    static UseGraph Build(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
     std::size_t NodeCount() const { return bySource_.KeyCount(); }
     std::span<const std::uint32_t> Used(std::size_t node) const;

@@ -99,6 +99,59 @@ TEST_F(DrawingTest, ElementsCarryTheDrawingsIdsAndClasses) {
     EXPECT_NE(svg.find("id=\"odd_e0\" class=\"edge show\""), std::string::npos);
 }
 
+// Start, two forms in forms\, a module in modules\ and one beside the project file.
+Drawing FoldersDrawing() {
+    Drawing drawing;
+    drawing.id = "g";
+    drawing.nodes.push_back({"Start", "", "", NodeLook::Start, ""});
+    drawing.nodes.push_back({"frmA", "a.html", "", NodeLook::Form, "forms"});
+    drawing.nodes.push_back({"frmB", "b.html", "", NodeLook::Form, "forms"});
+    drawing.nodes.push_back({"modX", "x.html", "", NodeLook::Module, "modules"});
+    drawing.nodes.push_back({"Top", "top.html", "", NodeLook::Module, ""});
+    drawing.edges.push_back({0, 1, "", "starts", EdgeLook::Start, ""});
+    drawing.edges.push_back({3, 1, "x.html#L1", "x shows a", EdgeLook::Show, ""});
+    drawing.edges.push_back({3, 2, "x.html#L2", "x shows b", EdgeLook::Show, ""});
+    drawing.edges.push_back({3, 2, "x.html#L3", "x loads b", EdgeLook::Load, ""});
+    drawing.edges.push_back({1, 2, "a.html#L4", "a shows b", EdgeLook::Show, ""});
+    drawing.edges.push_back({4, 3, "top.html#L5", "top uses x", EdgeLook::Use, ""});
+    return drawing;
+}
+
+std::vector<std::string> Described(const Drawing& drawing) {
+    std::vector<std::string> lines;
+    for (const DrawnNode& node : drawing.nodes) lines.push_back(node.label + " " + node.href + " [" + node.folder + "]");
+    for (const DrawnEdge& edge : drawing.edges) {
+        lines.push_back(drawing.nodes[edge.from].label + ">" + drawing.nodes[edge.to].label + " " + EdgeLookName(edge.look) +
+                        " " + edge.label + " " + edge.href);
+    }
+    return lines;
+}
+
+TEST(GraphDrawings, ABigDrawingByFolderMergesEdgesOfAKindWithACountAndItsFoldersKeepTheirOwn) {
+    const Drawing whole = FoldersDrawing();
+    EXPECT_EQ(FoldersOf(whole), (std::vector<std::string>{"forms", "modules"}));
+    const Drawing top = FolderDrawing(whole, [](const std::string& folder) { return "#f-" + folder; });
+    EXPECT_EQ(Described(top), (std::vector<std::string>{
+                                  "Start  []", "forms #f-forms []", "modules #f-modules []", "Top top.html []",
+                                  "Start>forms start  ", "modules>forms show 2 x.html#L1",
+                                  "modules>forms load  x.html#L3", "Top>modules use  top.html#L5"}));
+    EXPECT_EQ(top.nodes[1].tooltip, "forms: 2 files");
+    EXPECT_EQ(top.edges[1].tooltip, "modules to forms: 2 edges (show)");
+    EXPECT_EQ(Described(FolderPart(whole, "forms", "g-forms")),
+              (std::vector<std::string>{"frmA a.html []", "frmB b.html []", "frmA>frmB show  a.html#L4"}));
+}
+
+TEST_F(DrawingTest, FoldersAreDrawnAsClustersAndMergedEdgesWithTheirCount) {
+    const DrawnSvg whole = DrawSvg(FoldersDrawing());
+    ASSERT_TRUE(whole.drawn) << whole.reason;
+    EXPECT_EQ(Count(whole.svg, "class=\"cluster folder\""), 2u);
+    EXPECT_NE(whole.svg.find(">forms</text>"), std::string::npos);
+    const DrawnSvg top = DrawSvg(FolderDrawing(FoldersDrawing(), [](const std::string& f) { return "#f-" + f; }));
+    ASSERT_TRUE(top.drawn) << top.reason;
+    EXPECT_NE(top.svg.find(">2</text>"), std::string::npos);
+    EXPECT_NE(top.svg.find("xlink:href=\"#f-forms\""), std::string::npos);
+}
+
 TEST_F(DrawingTest, ADrawingTooBigToReadIsLeftOutWithAReason) {
     Drawing drawing;
     drawing.id = "big";

@@ -15,6 +15,7 @@
 #include "gui/MainWindow.h"
 #include "gui/OutDirChooser.h"
 #include "gui/ScriptedDialogs.h"
+#include "platform/MemoryFileSystem.h"
 #include "platform/PosixFileSystem.h"
 
 using namespace pellorin;
@@ -249,6 +250,23 @@ private slots:
         dialogs.answers = {Button::No};
         window->txtOutDir->setFocus(Qt::TabFocusReason);
         QCOMPARE(window->txtOutDir->text(), QString("/kept"));
+    }
+
+    // Installed, the program lives in /usr/bin: an empty box is never given that, but the
+    // folder beside a project named in the other box.
+    void anInstalledProgramNeverProposesItsOwnDirectory() {
+        MemoryFileSystem installed;
+        installed.AddDirectory("/usr/bin");
+        installed.SetProgramDirectory("/usr/bin");
+        for (const QString project : {"", "/home/u/VB/Sales.vbp"}) {
+            MainWindow other(installed, clock, dialogs);
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            other.txtProjectName->setText(project);
+            other.txtOutDir->setFocus(Qt::TabFocusReason);
+            QCOMPARE(other.txtOutDir->text(), project.isEmpty() ? QString() : QString("/home/u/VB/Sales-html"));
+        }
     }
 
     void comingBackFromAnotherWindowIsNotEnteringTheBox() {

@@ -21,14 +21,48 @@ analysis::DrawingLinks LinksFrom(const AnalysisView& view) {
             [&view](const analysis::UseSite& site) { return view.SiteHref(site); }};
 }
 
-void Drawn(std::string& out, const analysis::Drawing& drawing) {
-    const analysis::DrawnSvg drawn = analysis::DrawSvg(drawing);
+void DrawnOrLeftOut(std::string& out, const analysis::DrawnSvg& drawn) {
     if (drawn.drawn) {
         out += "<div class=\"drawing graph\">" + drawn.svg + "</div>\n";
     } else {
         out += "<p class=\"left-out\">The graph was left out: ";
         AppendEscaped(out, drawn.reason);
         out += "</p>\n";
+    }
+}
+
+// A folder's section of the page, by its place among the drawing's folders: AnchorName alone
+// would give "a b" and "a_b" one name.
+std::string FolderAnchor(const analysis::Drawing& drawing, std::size_t folder, const std::string& name) {
+    return AnchorName(drawing.id + "-folder" + std::to_string(folder + 1) + "-", name);
+}
+
+// A graph too big to draw whole is drawn by folder: the folders first, each leading to a section
+// with its own files.
+void Drawn(std::string& out, const analysis::Drawing& drawing) {
+    const analysis::DrawnSvg drawn = analysis::DrawSvg(drawing);
+    const std::vector<std::string> folders = analysis::FoldersOf(drawing);
+    if (drawn.drawn || !analysis::CanDrawGraphs() || folders.size() < 2) {
+        DrawnOrLeftOut(out, drawn);
+        return;
+    }
+    out += "<p class=\"by-folder\">The graph is drawn by folder (";
+    AppendEscaped(out, drawn.reason);
+    out += "): a folder leads to the graph of its files.</p>\n";
+    const auto href = [&](const std::string& folder) {
+        const auto at = std::find(folders.begin(), folders.end(), folder);
+        return "#" + FolderAnchor(drawing, static_cast<std::size_t>(at - folders.begin()), folder);
+    };
+    const analysis::Drawing top = analysis::FolderDrawing(drawing, href);
+    DrawnOrLeftOut(out, analysis::DrawSvg(top));
+    for (std::size_t f = 0; f < folders.size(); ++f) {
+        const std::string anchor = FolderAnchor(drawing, f, folders[f]);
+        out += "<section class=\"folder-graph\" id=\"" + anchor + "\"><h3>Folder ";
+        AppendEscaped(out, folders[f]);
+        out += "</h3>\n";
+        const analysis::Drawing part = analysis::FolderPart(drawing, folders[f], anchor + "-graph");
+        DrawnOrLeftOut(out, analysis::DrawSvg(part));
+        out += "</section>\n";
     }
 }
 

@@ -2,22 +2,14 @@
 // --synthetic): its index within twice the source, every line that holds the text found, and how
 // long the first results take to show in Chromium, which the test reports.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import { mkdtemp, readdir, readFile, rm, stat } from 'node:fs/promises';
-import os from 'node:os';
+import { readdir, readFile, stat } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { parseArgs, promisify } from 'node:util';
-import { launchBrowser, openPage } from '../lib/browser.mjs';
-import { requireBrowser } from '../lib/environment.mjs';
+import { test } from 'node:test';
+import { openPage } from '../lib/browser.mjs';
 import { fileUrl } from '../lib/urls.mjs';
-import { makeSiteOf } from './siteOf.mjs';
+import { syntheticSession } from './siteOf.mjs';
 
-const setup = requireBrowser();
-const { values: options } = parseArgs({ options: { synthetic: { type: 'string' } } });
-let browser;
-let projectDir;
-let site;
+const session = syntheticSession();
 
 async function filesBelow(dir) {
   const entries = await readdir(dir, { recursive: true, withFileTypes: true });
@@ -30,41 +22,28 @@ async function bytesOf(files) {
   return bytes;
 }
 
-before(async () => {
-  browser = await launchBrowser(setup);
-  projectDir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-synthetic-'));
-  const { stdout } = await promisify(execFile)(options.synthetic, [projectDir]);
-  site = await makeSiteOf(stdout.trim());
-});
-
-after(async () => {
-  await browser?.close();
-  if (site) await rm(site.dir, { recursive: true, force: true });
-  if (projectDir) await rm(projectDir, { recursive: true, force: true });
-});
-
 // The source's lines that hold `text`, letter case aside, as "path:line".
 async function linesHolding(text) {
   const found = [];
-  for (const file of await filesBelow(projectDir)) {
+  for (const file of await filesBelow(session.projectDir)) {
     if (file.endsWith('.vbp')) continue;
     const lines = (await readFile(file, 'latin1')).split(/\r\n|\n/);
     lines.forEach((line, n) => {
-      if (line.toLowerCase().includes(text.toLowerCase())) found.push(`${path.relative(projectDir, file).split(path.sep).join('/').toLowerCase()}:${n + 1}`);
+      if (line.toLowerCase().includes(text.toLowerCase())) found.push(`${path.relative(session.projectDir, file).split(path.sep).join('/').toLowerCase()}:${n + 1}`);
     });
   }
   return found.sort();
 }
 
 test('the full-text index takes at most twice the bytes of the source', async () => {
-  const source = await bytesOf((await filesBelow(projectDir)).filter((file) => !file.endsWith('.vbp')));
-  const index = await bytesOf([path.join(site.dir, 'text-index.js'), ...await filesBelow(path.join(site.dir, 'text'))]);
+  const source = await bytesOf((await filesBelow(session.projectDir)).filter((file) => !file.endsWith('.vbp')));
+  const index = await bytesOf([path.join(session.site.dir, 'text-index.js'), ...await filesBelow(path.join(session.site.dir, 'text'))]);
   assert.ok(index <= 2 * source, `index ${index} bytes, source ${source}`);
-  assert.ok((await readdir(path.join(site.dir, 'text'))).some((name) => name.startsWith('t')), 'no shards');
+  assert.ok((await readdir(path.join(session.site.dir, 'text'))).some((name) => name.startsWith('t')), 'no shards');
 });
 
 test('the text search finds every line that holds the text and shows its first results quickly', async (t) => {
-  const { page, errors } = await openPage(browser, fileUrl(path.join(site.dir, 'index.html')));
+  const { page, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, 'index.html')));
   try {
     await page.fill('#search', 'x');
     await page.click('#search-tab-text');

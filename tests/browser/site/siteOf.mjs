@@ -4,7 +4,7 @@ import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before } from 'node:test';
-import { promisify } from 'node:util';
+import { parseArgs, promisify } from 'node:util';
 import { launchBrowser } from '../lib/browser.mjs';
 import { requireBrowser } from '../lib/environment.mjs';
 
@@ -44,6 +44,26 @@ export function siteSession(example) {
   after(async () => {
     await session.browser?.close();
     if (session.site) await rm(session.site.dir, { recursive: true, force: true });
+  });
+  return session;
+}
+
+// The same for the benchmarks' generated project, written by the program given as --synthetic:
+// `session.projectDir` is where the project is, and is removed after the tests too.
+export function syntheticSession() {
+  const setup = requireBrowser();
+  const { values: options } = parseArgs({ options: { synthetic: { type: 'string' } } });
+  const session = { browser: null, site: null, projectDir: null };
+  before(async () => {
+    session.browser = await launchBrowser(setup);
+    session.projectDir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-synthetic-'));
+    const { stdout } = await run(options.synthetic, [session.projectDir]);
+    session.site = await makeSiteOf(stdout.trim());
+  });
+  after(async () => {
+    await session.browser?.close();
+    if (session.site) await rm(session.site.dir, { recursive: true, force: true });
+    if (session.projectDir) await rm(session.projectDir, { recursive: true, force: true });
   });
   return session;
 }

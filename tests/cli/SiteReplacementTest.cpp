@@ -133,6 +133,10 @@ TEST_F(SiteReplacement, AnOutputDirectoryWhoseParentCannotBeWrittenIsReplacedIns
     fs::permissions(dir.Path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     fs::permissions(dir.Path() + "/small", fs::perms::all);
     ASSERT_EQ(chown((dir.Path() + "/www/html").c_str(), nobody, nobody), 0);
+    // The other user runs a copy: the build tree may lie where only root can reach, as in /root.
+    const std::string program = dir.Path() + "/pellorin";
+    fs::copy_file(PELLORIN_CLI, program);
+    fs::permissions(program, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
     for (int run = 0; run < 2; ++run) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -142,7 +146,7 @@ TEST_F(SiteReplacement, AnOutputDirectoryWhoseParentCannotBeWrittenIsReplacedIns
             if (setgid(nobody) != 0 || setuid(nobody) != 0) _exit(126);
             const std::string project = dir.Path() + "/small/Shop.vbp";
             const std::string out = dir.Path() + "/www/html";
-            execl(PELLORIN_CLI, PELLORIN_CLI, "--quiet", "--site", project.c_str(), out.c_str(), nullptr);
+            execl(program.c_str(), program.c_str(), "--quiet", "--site", project.c_str(), out.c_str(), nullptr);
             _exit(127);
         }
         int status = 0;

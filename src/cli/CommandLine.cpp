@@ -131,7 +131,7 @@ int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::F
     if (arguments->site) {
         stopsTheSite.emplace();
     } else {
-        SayOnInterrupt("the pages in " + directory);
+        SayOnInterrupt("the pages in " + directory + " are incomplete");
     }
     if (made && !arguments->quiet) Say(err, "created output directory " + directory);
     TerminalDisplay display(out, err, {showProgress && !arguments->quiet, arguments->quiet, columns});

@@ -24,7 +24,7 @@ extern "C" void Interrupted(int signal) {
 }  // namespace
 
 void SayOnInterrupt(const std::string& what) {
-    const std::string text = "\npellorin: interrupted: " + what + " is incomplete\n";
+    const std::string text = "\npellorin: interrupted: " + what + "\n";
     noticeLength = std::min(text.size(), sizeof notice);
     std::memcpy(notice, text.data(), noticeLength);
     struct sigaction action {};

@@ -57,7 +57,7 @@ TEST(Interrupt, SaysTheOutputIsIncomplete) {
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << mode << " " << status << " " << text;
             // A site is written beside the directory and takes its place only when complete.
             const std::string told = *mode != '\0' ? "the new site was not written, and " + out + " is as it was"
-                                                     : "the pages in " + out + " is incomplete";
+                                                     : "the pages in " + out + " are incomplete";
             EXPECT_NE(text.find("\npellorin: interrupted: " + told + "\n"), std::string::npos) << mode << ": " << text;
         }
     }

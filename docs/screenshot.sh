@@ -18,7 +18,7 @@ window=$(xdotool search --name '^Pellorin$' | head -1)
 # Without a window manager xdotool warns about the input focus at every key; the picture shows
 # whether the keys arrived.
 xdotool type --window "$window" "$project" 2>/dev/null
-# Entering the output box fills it with the program's own directory: select that and type over it.
+# Entering the output box may propose a folder: select what it holds and type over it.
 xdotool key --window "$window" Tab ctrl+a 2>/dev/null
 xdotool type --window "$window" "$outdir" 2>/dev/null
 sleep 1

@@ -15,10 +15,15 @@
 
 #include "analysis/Drawing.h"
 
-// Graphviz reads its plugin configuration into memory it never frees; the context that reads it
-// lives as long as the process.
+// Graphviz reads its plugin configuration into memory it never frees, and the context that reads
+// it lives as long as the process; dot's layout of clusters keeps a little more. Debian builds the
+// libraries without frame pointers, so their leaks are known by the library they stand in.
 #if defined(__SANITIZE_ADDRESS__)
-extern "C" const char* __lsan_default_suppressions() { return "leak:gvconfig\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:gvconfig\nleak:libgvc.so\nleak:libcgraph.so\nleak:libgvplugin_dot_layout.so\n";
+}
+// What was left to Graphviz is no news on a program's standard error.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace pellorin::analysis {

@@ -18,7 +18,12 @@
 // Graphviz reads its plugin configuration into memory it never frees, and the context that reads
 // it lives as long as the process; dot's layout of clusters keeps a little more. Debian builds the
 // libraries without frame pointers, so their leaks are known by the library they stand in.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLORIN_LEAK_CHECKED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(PELLORIN_LEAK_CHECKED)
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:gvconfig\nleak:libgvc.so\nleak:libcgraph.so\nleak:libgvplugin_dot_layout.so\n";
 }

@@ -20,7 +20,12 @@ ProjectModel ShopProject() {
     MemoryFileSystem fs;
     fs.AddFile("/p/Shop.vbp", FileOf({"Type=Exe", "Name=\"Shop\"", "Form=frmShop.frm", "Module=Types; Types.bas",
                                       "Class=clsItem; clsItem.cls", "Class=clsBasket; clsBasket.cls",
-                                      "Class=IPriced; IPriced.cls", "UserControl=ctlTotal.ctl"}));
+                                      "Class=IPriced; IPriced.cls", "UserControl=ctlTotal.ctl",
+                                      "Class=clsTax; clsTax.cls"}));
+    fs.AddFile("/p/clsTax.cls", FileOf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END",
+                                        "Attribute VB_Name = \"clsTax\"", "Attribute VB_PredeclaredId = True",
+                                        "Public Rate As Double", "Public Function Of(ByVal x As Currency) As Currency",
+                                        "End Function"}));
     fs.AddFile("/p/Types.bas", FileOf({
                                    "Attribute VB_Name = \"Types\"",
                                    "DefInt I-K",
@@ -135,6 +140,11 @@ ProjectModel ShopProject() {
                                      "    f.txtQty(0).Text = \"\"",
                                      "    mItem.Copy.Price = 1",
                                      "    mItem.mSecret = 1",
+                                     "    x = clsTax.Rate + clsItem.Price",
+                                     "    With clsTax",
+                                     "        x = .Of(1)",
+                                     "    End With",
+                                     "    x = clsTax(1).Rate",
                                      "End Sub",
                                      "Private Sub ctlSum_Recalc()",
                                      "End Sub",
@@ -203,7 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"FormDefaultInstance", "frmShop", "frmShop.Total = 1", "Total", 0, "frmShop.Total"},
         UseCase{"ControlThroughAFormVariable", "frmShop", "f.txtQty(0).Text", "txtQty", 0, "frmShop.txtQty"},
         UseCase{"FunctionResultInAChain", "frmShop", "mItem.Copy.Price", "Copy", 0, "clsItem.Copy"},
-        UseCase{"MemberOfAFunctionResult", "frmShop", "mItem.Copy.Price", "Price", 0, "clsItem.Price"}),
+        UseCase{"MemberOfAFunctionResult", "frmShop", "mItem.Copy.Price", "Price", 0, "clsItem.Price"},
+        UseCase{"ClassDefaultInstance", "frmShop", "x = clsTax.Rate", "Rate", 0, "clsTax.Rate"},
+        UseCase{"ClassWithoutADefaultInstance", "frmShop", "x = clsTax.Rate", "Price", 0, "-"},
+        UseCase{"WithOnAClassDefaultInstance", "frmShop", "x = .Of(1)", "Of", 0, "clsTax.Of"},
+        UseCase{"ClassDefaultInstanceIsNoArray", "frmShop", "x = clsTax(1).Rate", "Rate", 0, "-"}),
     testing::CaseName<UseCase>);
 
 class ReturnValues : public testing::TagTable<Model> {};

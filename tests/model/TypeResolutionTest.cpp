@@ -122,6 +122,9 @@ ProjectModel ShopProject() {
                                      "Begin VB.Form frmShop ",
                                      "   Begin Shop.ctlTotal ctlSum ",
                                      "   End",
+                                     "   Begin Shop.ctlTotal ctlPart ",
+                                     "      Index           =   0",
+                                     "   End",
                                      "   Begin VB.TextBox txtQty ",
                                      "      Index           =   0",
                                      "   End",
@@ -149,6 +152,10 @@ ProjectModel ShopProject() {
                                      "Private Sub ctlSum_Recalc()",
                                      "End Sub",
                                      "Private Sub mItem_Changed()",
+                                     "End Sub",
+                                     "Private Sub ctlPart_Recalc(Index As Integer)",
+                                     "End Sub",
+                                     "Private Sub ctlSum_Click()",
                                      "End Sub",
                                  }));
     return BuildProjectModel(fs, "/p/Shop.vbp");
@@ -273,6 +280,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "Begin Shop.ctlTotal ctlSum"},
         DeclarationCase{"Label", "Types.Fill.Again", "", "-", "Again:"}),
     testing::CaseName<DeclarationCase>);
+
+struct HandlerCase {
+    const char* name;
+    const char* handler;  // a procedure of frmShop
+    const char* event;    // Describe() of the Event it handles, "-" for none
+};
+
+class HandledEvents : public ::testing::TestWithParam<HandlerCase> {};
+
+TEST_P(HandledEvents, BindTheHandlerToTheEventItsSourceDeclares) {
+    const HandlerCase& c = GetParam();
+    const SymbolId handler = testing::SymbolNamed(Model(), "frmShop", c.handler);
+    ASSERT_NE(handler, kNoSymbol) << c.handler;
+    EXPECT_EQ(Describe(Model(), Model().symbols[handler].handlesEvent), c.event);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, HandledEvents,
+    ::testing::Values(HandlerCase{"UserControlOnTheForm", "ctlSum_Recalc", "ctlTotal.Recalc"},
+                      HandlerCase{"ElementOfAUserControlArray", "ctlPart_Recalc", "ctlTotal.Recalc"},
+                      HandlerCase{"WithEventsVariable", "mItem_Changed", "clsItem.Changed"},
+                      HandlerCase{"AnEventTheUserControlDoesNotDeclare", "ctlSum_Click", "-"},
+                      HandlerCase{"TheFormsOwnEvent", "Form_Load", "-"}),
+    testing::CaseName<HandlerCase>);
 
 TEST(InnerSymbols, AreScopedByTheirProcedureOrType) {
     const SymbolId count = Described("Types.Fill.Count");

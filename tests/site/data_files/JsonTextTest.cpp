@@ -1,6 +1,10 @@
 // JSON written without the library's objects: the same bytes as the library's own dump.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include <nlohmann/json.hpp>
+
 #include "site/data_files/JsonText.h"
 
 namespace pellorin::site {
@@ -12,32 +16,52 @@ std::string Dumped(const Json& value) { return value.dump(-1, ' ', false, Json::
 
 constexpr char kControls[] = "tab\tline\nreturn\rfeed\fback\bnul\0bell\x07 esc\x1b";
 
-struct JsonCase {
+struct StringCase {
     const char* name;
+    std::string text;
+};
+
+class JsonString : public ::testing::TestWithParam<StringCase> {};
+
+TEST_P(JsonString, IsWhatTheLibraryDumps) {
+    std::string out = "before ";
+    AppendJsonString(out, GetParam().text);
+    EXPECT_EQ(out, "before " + Dumped(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, JsonString,
+    ::testing::Values(StringCase{"Plain", "frmMain"}, StringCase{"Empty", ""},
+                      StringCase{"QuotesAndBackslashes", "say \"hi\" to C:\\dir\\"},
+                      StringCase{"ControlCharacters", std::string(kControls, sizeof kControls - 1)},
+                      StringCase{"DeleteAndSlash", "a\x7f/b"}, StringCase{"Utf8", "caf\xC3\xA9 \xE8\xA1\xA8"},
+                      StringCase{"NotUtf8", "caf\xE9 ok \xC3"}, StringCase{"KeyNotUtf8", "k\xE9"}),
+    [](const ::testing::TestParamInfo<StringCase>& info) { return std::string(info.param.name); });
+
+// The kinds of value an entry's fields have besides strings.
+struct ValueCase {
+    const char* name;
+    std::function<void(std::string&)> append;
     Json value;
 };
 
-class JsonText : public ::testing::TestWithParam<JsonCase> {};
+class JsonValue : public ::testing::TestWithParam<ValueCase> {};
 
-TEST_P(JsonText, IsWhatTheLibraryDumps) {
+TEST_P(JsonValue, IsWhatTheLibraryDumps) {
     std::string out = "before ";
-    AppendJson(out, GetParam().value);
+    GetParam().append(out);
     EXPECT_EQ(out, "before " + Dumped(GetParam().value));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, JsonText,
+    Values, JsonValue,
     ::testing::Values(
-        JsonCase{"Plain", "frmMain"}, JsonCase{"Empty", ""},
-        JsonCase{"QuotesAndBackslashes", "say \"hi\" to C:\\dir\\"},
-        JsonCase{"ControlCharacters", std::string(kControls, sizeof kControls - 1)},
-        JsonCase{"DeleteAndSlash", "a\x7f/b"}, JsonCase{"Utf8", "caf\xC3\xA9 \xE8\xA1\xA8"},
-        JsonCase{"NotUtf8", "caf\xE9 ok \xC3"}, JsonCase{"Unsigned", 4294967295u}, JsonCase{"Negative", -12},
-        JsonCase{"Zero", 0}, JsonCase{"Booleans", Json::array({true, false})}, JsonCase{"Null", nullptr},
-        JsonCase{"Fraction", 1.5},
-        JsonCase{"Nested", Json::object({{"id", 3}, {"name", "x\"y"}, {"lines", Json::array({1, 2})}, {"none", Json::object()}})},
-        JsonCase{"EmptyArray", Json::array()}, JsonCase{"KeyNotUtf8", Json::object({{"k\xE9", 1}})}),
-    [](const ::testing::TestParamInfo<JsonCase>& info) { return std::string(info.param.name); });
+        ValueCase{"Zero", [](std::string& out) { AppendJsonValue(out, std::uint32_t{0}); }, 0},
+        ValueCase{"Unsigned", [](std::string& out) { AppendJsonValue(out, std::uint32_t{4294967295u}); }, 4294967295u},
+        ValueCase{"True", [](std::string& out) { AppendJsonValue(out, true); }, true},
+        ValueCase{"False", [](std::string& out) { AppendJsonValue(out, false); }, false},
+        ValueCase{"String", [](std::string& out) { AppendJsonValue(out, std::string_view("x\"y")); }, "x\"y"}),
+    [](const ::testing::TestParamInfo<ValueCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace pellorin::site

@@ -57,8 +57,9 @@ class StagedOutput {
 public:
     virtual ~StagedOutput() = default;
     virtual const std::string& Directory() const = 0;
-    // Puts the staging folder in the directory's place at once, then removes what it held.
-    virtual void Commit() = 0;
+    // Puts the staging folder in the directory's place at once, then removes what it held, on
+    // `workers` threads.
+    virtual void Commit(int workers) = 0;
 };
 
 // Every file operation of the engine. Failures are RunTimeErrors; opening a missing file in an

@@ -68,13 +68,15 @@ std::vector<std::uint32_t> ReferencedMembers(const GroupModel& group, std::uint3
     return members;
 }
 
-// The type `key` names in exactly one of the members, as (member, type); kNoSymbol when none does
-// or more than one.
-std::pair<std::uint32_t, SymbolId> TypeIn(const std::vector<const Exposed*>& members, const std::string& key) {
+// What exactly one of the members exposes as `key` among `names` (its globals or its types), as
+// (member, symbol); kNoSymbol when none does or more than one: the compiler would call it ambiguous.
+using ExposedNames = std::unordered_map<std::string, SymbolId> Exposed::*;
+std::pair<std::uint32_t, SymbolId> SoleExposed(const std::vector<const Exposed*>& members, ExposedNames names,
+                                               const std::string& key) {
     std::pair<std::uint32_t, SymbolId> result{0, kNoSymbol};
     for (const Exposed* exposed : members) {
-        const auto found = exposed->types.find(key);
-        if (found == exposed->types.end()) continue;
+        const auto found = (exposed->*names).find(key);
+        if (found == (exposed->*names).end()) continue;
         if (result.second != kNoSymbol) return {0, kNoSymbol};
         result = {exposed->project, found->second};
     }
@@ -99,7 +101,7 @@ std::vector<ForeignType> ForeignTypesOf(const ProjectModel& model, const std::ve
         }
         const std::string key = NameKey(written);
         if (dot == std::string_view::npos && (!model.tables.Files(key).empty() || !model.tables.Types(key).empty())) continue;
-        const auto [project, type] = TypeIn(members, key);
+        const auto [project, type] = SoleExposed(members, &Exposed::types, key);
         if (type != kNoSymbol) foreign.push_back({id, project, type});
     }
     return foreign;
@@ -185,7 +187,7 @@ private:
             // The member's own objects were resolved with it.
             if (before.Known() && before.project != project_) found = {before.project, values_.MemberOf(before, key_)};
         } else if ((block_ == nullptr || !block_->Declares(key_)) && !OwnName(key_)) {
-            found = FindUnqualified();
+            found = SoleExposed(referenced_, &Exposed::globals, key_);
         }
         if (found.second == kNoSymbol) return;
         group_.crossReferences.push_back(
@@ -232,18 +234,6 @@ private:
         const auto& named = use == UseKind::TypeName ? member.types : member.files;
         const auto found = named.find(key_);
         return {member.project, found == named.end() ? kNoSymbol : found->second};
-    }
-
-    // Exactly one referenced member must expose the name.
-    std::pair<std::uint32_t, SymbolId> FindUnqualified() const {
-        std::pair<std::uint32_t, SymbolId> result{0, kNoSymbol};
-        for (const Exposed* exposed : referenced_) {
-            const auto found = exposed->globals.find(key_);
-            if (found == exposed->globals.end()) continue;
-            if (result.second != kNoSymbol) return {0, kNoSymbol};
-            result = {exposed->project, found->second};
-        }
-        return result;
     }
 
     static constexpr std::size_t kNoName = static_cast<std::size_t>(-1);

@@ -4,6 +4,7 @@
 #include "model/GroupModel.h"
 #include "model/ModelProbe.h"
 #include "model/ModelTestText.h"
+#include "model/UseTables.h"
 #include "model/Names.h"
 #include "platform/MemoryFileSystem.h"
 
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{"ALocalShadows", "App", "x = Today + Basket", "Basket", "-"},
                       CrossCase{"WithoutTheReferenceNothing", "Other", "Dim a As Basket", "Basket", "-"},
                       CrossCase{"AProjectQualifiedPublicType", "App", "Dim r As Lib.Rec", "Rec", "Lib.Basket.Rec"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName<CrossCase>);
 
 // Members reached through declarations whose type another member exposes, step by step along a chain.
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CrossCase{"UserControlOfAComponent", "App", "gauge1.Level", "Level", "Ctls.ctlGauge.Level"},
                       CrossCase{"ElementOfAUserControlArray", "App", "gauges(0).Level", "Level", "Ctls.ctlGauge.Level"},
                       CrossCase{"UserControlArrayWithoutItsIndex", "App", "gauges.Level", "Level", "-"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName<CrossCase>);
 
 struct ForeignTypeCase {
     const char* name;
@@ -200,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignTypeCase{"TheProjectsOwnClassComesFirst", "Main.Typed.s", "-"},
                       ForeignTypeCase{"AClassThatIsNotExposed", "Main.Main.h", "-"},
                       ForeignTypeCase{"ALibraryType", "Main.Typed.o", "-"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing::CaseName<ForeignTypeCase>);
 
 TEST(CrossProjectLinks, EachStandsOnANameOfItsSymbol) {
     const GroupModel group = TheGroup();

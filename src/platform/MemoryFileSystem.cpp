@@ -231,7 +231,7 @@ public:
     MemoryStaging(std::string staging, std::function<void(bool)> end) : staging_(std::move(staging)), end_(std::move(end)) {}
     ~MemoryStaging() override { end_(committed_); }
     const std::string& Directory() const override { return staging_; }
-    void Commit() override { committed_ = true; }
+    void Commit(int) override { committed_ = true; }
 
 private:
     std::string staging_;

@@ -3,18 +3,13 @@
 #include <algorithm>
 
 #include "model/TextDecoding.h"
+#include "platform/Utf8Text.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/InvisibleText.h"
 #include "site/skeleton/Site.h"
 
 namespace pellorin::site {
-
-namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-}  // namespace
 
 UseExcerpt ExcerptAround(std::string_view line, std::size_t useBegin, std::size_t useLength) {
     useBegin = std::min(useBegin, line.size());

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Utf8Text.h"
+
 namespace pellorin {
 
 std::string ForwardSlashes(std::string_view path) {
@@ -20,7 +22,7 @@ std::string ShortenedName(std::string_view name, std::size_t most) {
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     constexpr std::size_t kMark = 9;  // "~" and 8 digits
     std::size_t kept = most > kMark ? most - kMark : 0;
-    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    while (kept > 0 && IsContinuationByte(name[kept])) --kept;
     char mark[kMark + 1];
     std::snprintf(mark, sizeof mark, "~%08x", hash);
     return std::string(name.substr(0, kept)) + mark;

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "analysis/Drawing.h"
+#include "platform/PathText.h"
 #include "platform/Utf8Text.h"
 
 // Graphviz reads its plugin configuration into memory it never frees, and the context that reads
@@ -92,16 +93,13 @@ std::string LabelText(std::string_view text) {
 // A link goes into the SVG as it is given to Graphviz: what XML or Graphviz would read is
 // percent-encoded, and & is written as an entity.
 std::string HrefText(std::string_view href) {
-    static const char hex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : href) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&') {
             out += "&amp;";
         } else if (byte <= 0x20 || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' || byte == 0x7F) {
-            out += '%';
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
+            AppendPercentByte(out, byte);
         } else {
             out += c;
         }

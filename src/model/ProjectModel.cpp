@@ -135,8 +135,10 @@ std::string_view CodeOf(const SourceFile& file, std::uint32_t line, std::size_t 
 
 // UTF-8 text of more characters than `most` cut to that many, the cut marked.
 std::string CutToCharacters(std::string text, std::size_t most) {
-    const std::string_view kept = FirstCharacters(text, most);
-    return kept.size() == text.size() ? text : std::string(kept) + "\u2026";
+    const std::size_t kept = FirstCharacters(text, most).size();
+    if (kept == text.size()) return text;
+    text.resize(kept);
+    return text + "\u2026";
 }
 
 }  // namespace

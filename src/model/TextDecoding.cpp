@@ -64,6 +64,7 @@ std::size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
+
 // The bits of 0x80 of eight bytes.
 std::uint64_t HighBitsOfWord(const char* bytes) {
     std::uint64_t word;

@@ -5,6 +5,11 @@
 
 namespace pellorin::model {
 
+namespace {
+
+
+}  // namespace
+
 Utf8Check CheckUtf8(const SourceText& text) {
     Utf8Check check;
     check.highBytes = HasHighBytes(text.Bytes());

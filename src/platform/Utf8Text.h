@@ -1,18 +1,26 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string_view>
 
 namespace pellorin {
 
-// UTF-8 text counted and cut by characters rather than bytes.
-
-// The second to last bytes of a character.
+// The second and later bytes of a character of UTF-8.
 inline bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
-std::size_t CharacterCount(std::string_view text);
+// How many characters of UTF-8 `text` holds (bytes that are not UTF-8 count one each).
+inline std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+}
 
-// The first `characters` characters of `text`, never cutting one in two.
-std::string_view FirstCharacters(std::string_view text, std::size_t characters);
+// The first `characters` characters of `text`, never cutting one of UTF-8 in two.
+inline std::string_view FirstCharacters(std::string_view text, std::size_t characters) {
+    std::size_t end = 0;
+    for (std::size_t seen = 0; end < text.size(); ++end) {
+        if (!IsContinuationByte(text[end]) && seen++ == characters) break;
+    }
+    return text.substr(0, end);
+}
 
 }  // namespace pellorin

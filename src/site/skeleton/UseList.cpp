@@ -11,6 +11,10 @@
 
 namespace pellorin::site {
 
+namespace {
+
+}  // namespace
+
 UseExcerpt ExcerptAround(std::string_view line, std::size_t useBegin, std::size_t useLength) {
     useBegin = std::min(useBegin, line.size());
     std::size_t begin = 0;

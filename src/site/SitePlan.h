@@ -14,8 +14,9 @@ namespace pellorin::site {
 using Maker = std::function<void(std::string&)>;
 
 // What a file is worth to a site that must leave some out to stay within its bound: those of a
-// later kind go first.
-enum class Keeping { Always, Designs, Code, CrossReference, SymbolIndex, Data, Lists };
+// later kind go first. The symbol index goes before all: it repeats a line for every use, where
+// the code shows it once.
+enum class Keeping { Always, Designs, Code, CrossReference, Data, Lists, SymbolIndex };
 
 // One file of the site: where it goes and how it is made, in pieces that can be made side by side
 // and are written one after the other.

@@ -185,7 +185,7 @@ TEST_F(SitePages, PropertyHeadersTypedMembersAndLeftOutBranchesOnACodePage) {
     const std::string& main = files.at("Main.bas.html");
     EXPECT_NE(main.find("<a href=\"Cart.cls.html#sym-Size\""), std::string::npos) << "a member through a typed local";
     EXPECT_NE(main.find("<span class=\"line inactive\" id=\"L6\" title=\"Left out by conditional compilation\">"
-                        "<a class=\"ln\" href=\"#L6\">6</a>    c.Size = 3</span>"),
+                        "    c.Size = 3</span>"),
               std::string::npos);
     EXPECT_NE(main.find("<script src=\"uses.js\"></script>"), std::string::npos);
     EXPECT_EQ(testing::BrokenLinks(files), "");

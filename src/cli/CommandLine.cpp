@@ -46,8 +46,9 @@ constexpr const char* kHelp =
     "\n"
     "An option's value follows it or an equals sign: --jobs 4 or --jobs=4. -- ends the options.\n"
     "\n"
-    "  --jobs N          work on N files side by side (default: one a core; 1: one after the\n"
-    "                    other); the pages are the same whatever N is\n"
+    "  --jobs N          work on N files side by side (default: one for each CPU this process\n"
+    "                    may run on, within its CPU quota; 1: one after the other); the pages\n"
+    "                    are the same whatever N is\n"
     "  --relative-links  every link relative to its page, so that the pages can be moved,\n"
     "                    zipped or served by a web server\n"
     "  --charset NAME    every page declares that character set (auto: the project's own,\n"
@@ -79,11 +80,6 @@ constexpr const char* kTryHelp = "Try 'pellorin --help' for more information.\n"
 
 // A table of the default pages was full: the site has no such tables.
 constexpr const char* kSiteHint = "pellorin: --site converts the whole project, without these limits";
-
-void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", ShownText(text).c_str());
-    std::fflush(stream);
-}
 
 }  // namespace
 

@@ -44,6 +44,11 @@ std::string ShownText(std::string_view text) {
     return shown;
 }
 
+void Say(std::FILE* stream, const std::string& text) {
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
+    std::fflush(stream);
+}
+
 std::string TerminalLines(std::string_view text) {
     std::string lines;
     for (std::size_t start = 0;;) {

@@ -58,8 +58,9 @@ class StagedOutput {
 public:
     virtual ~StagedOutput() = default;
     virtual const std::string& Directory() const = 0;
-    // Puts the staging folder in the directory's place at once, then removes what it held.
-    virtual void Commit() = 0;
+    // Puts the staging folder in the directory's place at once, then removes what it held, on
+    // `workers` threads.
+    virtual void Commit(int workers) = 0;
 };
 
 // A size limit that refuses nothing.

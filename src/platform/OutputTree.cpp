@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -73,10 +72,7 @@ FileDescriptor OpenDirectoryBeneathByWalk(int root, const std::string& relative,
 }
 
 OutputTree::OutputTree(std::string root) : root_(std::move(root)), fd_(open(root_.c_str(), kDirectoryFlags)) {
-    // Where the file system cannot lock at all, the run goes on unlocked but still confined.
-    if (fd_.Valid() && flock(fd_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw RunTimeError(ErrorCode::DirectoryBusy, root_);
-    }
+    LockOrBusy(fd_, root_);
 }
 
 bool OutputTree::Contains(const std::string& absolute) const {

@@ -26,6 +26,11 @@ std::string ShortenedName(std::string_view name, std::size_t most) {
     return std::string(name.substr(0, kept)) + mark;
 }
 
+std::string HiddenNameBeside(std::string_view leaf, std::string_view suffix) {
+    constexpr std::size_t kMostNameBytes = 255;
+    return "." + ShortenedName(leaf, kMostNameBytes - 1 - suffix.size()) + std::string(suffix);
+}
+
 std::string_view ParentOf(std::string_view path) {
     const size_t last = path.find_last_of("\\/");
     return last == std::string_view::npos ? std::string_view{} : path.substr(0, last);

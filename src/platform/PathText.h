@@ -21,4 +21,8 @@ std::string_view ParentOf(std::string_view path);
 // gives the same result, and two long names alike at their start differ at their end.
 std::string ShortenedName(std::string_view name, std::size_t most);
 
+// A hidden name for a file or folder beside `leaf`, made of it and `suffix` (".part"), that a file
+// system takes however long `leaf` is: at most 255 bytes.
+std::string HiddenNameBeside(std::string_view leaf, std::string_view suffix);
+
 }  // namespace pellorin

@@ -11,12 +11,7 @@ std::string SiteSummary(const SiteOutcome& outcome, const std::string& directory
         text += "\r\r" + std::to_string(outcome.leftOut) + (outcome.leftOut == 1 ? " file was" : " files were") +
                 " left out to keep the site within its bound: the index names them";
     }
-    const auto& failures = outcome.log.Failures();
-    if (!failures.empty()) {
-        text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
-        for (const StepFailure& failure : failures) text += "\r" + failure.where + ": " + failure.reason;
-    }
-    return text;
+    return text + outcome.log.FailureText();
 }
 
 }  // namespace pellorin::site

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "platform/Utf8Text.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 
@@ -10,20 +11,11 @@ namespace pellorin::site {
 
 namespace {
 
-std::string Megabytes(std::size_t bytes) { return Number(bytes / 1'000'000) + " MB"; }
+std::string Megabytes(std::size_t bytes) { return std::to_string(bytes / 1'000'000) + " MB"; }
 
 std::string LeftOutReason(std::size_t bound) {
     return "the site would have outgrown its bound of " + Megabytes(bound) +
            ", twelve times the bytes of its source and 20 MB";
-}
-
-// A path named in the notice: its first bytes, cut between characters.
-std::string_view Shortened(std::string_view path) {
-    constexpr std::size_t kMost = 100;
-    if (path.size() <= kMost) return path;
-    std::size_t end = kMost;
-    while (end > 0 && (static_cast<unsigned char>(path[end]) & 0xC0) == 0x80) --end;
-    return path.substr(0, end);
 }
 
 // The bytes a file takes in a site that keeps it least.
@@ -90,15 +82,15 @@ std::string LeftOutNotice(const std::vector<SiteFile>& files, const std::vector<
                           std::size_t bound) {
     if (leftOut.empty()) return {};
     constexpr std::size_t kNamed = 10;  // within kLeftOutNoticeRoom, however their names escape
-    std::string html = "<p class=\"left-out\"><b>" + Number(leftOut.size()) +
+    std::string html = "<p class=\"left-out\"><b>" + std::to_string(leftOut.size()) +
                        (leftOut.size() == 1 ? " file was" : " files were") + " left out</b>: " + LeftOutReason(bound) + ". ";
     for (std::size_t k = 0; k < leftOut.size() && k < kNamed; ++k) {
         html += k == 0 ? "" : ", ";
         html += "<code>";
-        AppendEscaped(html, Shortened(files[leftOut[k]].path));
+        AppendEscaped(html, FirstCharacters(files[leftOut[k]].path, 100));
         html += "</code>";
     }
-    if (leftOut.size() > kNamed) html += " and " + Number(leftOut.size() - kNamed) + " more";
+    if (leftOut.size() > kNamed) html += " and " + std::to_string(leftOut.size() - kNamed) + " more";
     html += "</p>\n";
     return html;
 }

@@ -88,7 +88,51 @@ bool JpegShown(std::string_view data) {
     return false;
 }
 
+constexpr std::string_view kPlaceableKey = "\xD7\xCD\xC6\x9A";
+constexpr std::size_t kPlaceableHeader = 22;
+constexpr std::size_t kMetafileHeader = 18;   // a WMF's own, after the placeable header
+constexpr std::size_t kEmfHeader = 88;        // the fields of the first EMF header
+constexpr std::int64_t kPixelsPerInch = 96;
+constexpr std::int64_t kHundredthsOfMillimetrePerInch = 2540;
+
+std::int64_t Signed16(std::string_view data, std::size_t at) { return static_cast<std::int16_t>(LittleEndian(data, at, 2)); }
+
+std::optional<PixelSize> PlaceableSize(std::string_view data) {
+    if (!Fits(data, 0, kPlaceableHeader) || data.substr(0, 4) != kPlaceableKey) return std::nullopt;
+    const std::int64_t perInch = LittleEndian(data, 14, 2);
+    if (perInch == 0) return std::nullopt;
+    const std::int64_t width = std::llabs(Signed16(data, 10) - Signed16(data, 6)) * kPixelsPerInch / perInch;
+    const std::int64_t height = std::llabs(Signed16(data, 12) - Signed16(data, 8)) * kPixelsPerInch / perInch;
+    if (!Shown(width, height)) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame, in hundredths of a millimetre, is the size the picture was made at; its bounds in
+// the device's pixels stand in for a frame left empty.
+std::optional<PixelSize> EmfSize(std::string_view data) {
+    if (!Fits(data, 0, kEmfHeader)) return std::nullopt;
+    std::int64_t width = (Signed(data, 32) - Signed(data, 24)) * kPixelsPerInch / kHundredthsOfMillimetrePerInch;
+    std::int64_t height = (Signed(data, 36) - Signed(data, 28)) * kPixelsPerInch / kHundredthsOfMillimetrePerInch;
+    if (width <= 0 || height <= 0) {
+        width = Signed(data, 16) - Signed(data, 8) + 1;
+        height = Signed(data, 20) - Signed(data, 12) + 1;
+    }
+    if (width <= 0 || height <= 0 || !Shown(width, height)) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+bool WmfShown(std::string_view data) {
+    if (!Fits(data, 0, 4) || data.substr(0, 4) != kPlaceableKey) return Fits(data, 0, kMetafileHeader);
+    return Fits(data, 0, kPlaceableHeader + kMetafileHeader) && PlaceableSize(data).has_value();
+}
+
 }  // namespace
+
+std::optional<PixelSize> MetafileSize(model::PictureFormat format, std::string_view data) {
+    if (format == model::PictureFormat::Wmf) return PlaceableSize(data);
+    if (format == model::PictureFormat::Emf) return EmfSize(data);
+    return std::nullopt;
+}
 
 bool ClaimsScreenSize(model::PictureFormat format, std::string_view data) {
     using model::PictureFormat;
@@ -100,6 +144,8 @@ bool ClaimsScreenSize(model::PictureFormat format, std::string_view data) {
     case PictureFormat::Gif: return Fits(data, 0, 10) && Shown(LittleEndian(data, 6, 2), LittleEndian(data, 8, 2));
     case PictureFormat::Jpeg: return JpegShown(data);
     case PictureFormat::Png: return PngShown(data, 0);
+    case PictureFormat::Wmf: return WmfShown(data);
+    case PictureFormat::Emf: return EmfSize(data).has_value();
     default: return false;
     }
 }

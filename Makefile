@@ -99,6 +99,7 @@ fuzz: test-deps
 	$(call configure_in,$(BUILD)-fuzz,CXX=clang++,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_FUZZ=ON)
 	cmake --build $(BUILD)-fuzz
 	fuzz/make-seeds.sh examples $(BUILD)-fuzz/seeds
+	$(BUILD)-fuzz/fuzz/MakePictureSeeds $(BUILD)-fuzz/seeds/picture
 	fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # `make install PREFIX=/usr/local DESTDIR=/tmp/stage`; both may be left out.

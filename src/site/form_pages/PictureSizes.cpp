@@ -121,9 +121,19 @@ std::optional<PixelSize> EmfSize(std::string_view data) {
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// The metafile's own header, which readers size their buffers by: the largest record it claims
+// lies in the file.
+bool MetafileHeaderFits(std::string_view data, std::size_t at) {
+    if (!Fits(data, at, kMetafileHeader)) return false;
+    const std::uint32_t words = LittleEndian(data, at + 2, 2);
+    const std::uint32_t version = LittleEndian(data, at + 4, 2);
+    const std::uint64_t largestRecord = 2ull * LittleEndian(data, at + 12, 4);
+    return words == kMetafileHeader / 2 && (version == 0x0100 || version == 0x0300) && largestRecord <= data.size() - at;
+}
+
 bool WmfShown(std::string_view data) {
-    if (!Fits(data, 0, 4) || data.substr(0, 4) != kPlaceableKey) return Fits(data, 0, kMetafileHeader);
-    return Fits(data, 0, kPlaceableHeader + kMetafileHeader) && PlaceableSize(data).has_value();
+    if (!Fits(data, 0, 4) || data.substr(0, 4) != kPlaceableKey) return MetafileHeaderFits(data, 0);
+    return MetafileHeaderFits(data, kPlaceableHeader) && PlaceableSize(data).has_value();
 }
 
 }  // namespace

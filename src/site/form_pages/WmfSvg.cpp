@@ -5,6 +5,7 @@
 #include <libwmf/api.h>
 #include <libwmf/svg.h>
 
+#include <cstdint>
 #include <memory>
 #include <mutex>
 
@@ -34,6 +35,24 @@ std::string WithNamespaces(std::string document) {
     return document;
 }
 
+// The picture is the frame its placeable header gives, in the points the reader measures in,
+// and what is drawn beyond it is cut off, as the designer does; without that header it is all
+// that is drawn.
+std::optional<wmfD_Rect> FrameOf(std::string_view data) {
+    constexpr std::size_t kPlaceableHeader = 22;
+    if (data.size() < kPlaceableHeader || data.substr(0, 4) != "\xD7\xCD\xC6\x9A") return std::nullopt;
+    const auto word = [&](std::size_t at) { return static_cast<std::int16_t>(model::LittleEndian(data, at, 2)); };
+    const float perInch = static_cast<float>(model::LittleEndian(data, 14, 2));
+    if (perInch == 0) return std::nullopt;
+    const float points = 72 / perInch;
+    wmfD_Rect frame{};
+    frame.TL.x = word(6) * points;
+    frame.TL.y = word(8) * points;
+    frame.BR.x = word(10) * points;
+    frame.BR.y = word(12) * points;
+    return frame;
+}
+
 }  // namespace
 
 std::optional<std::string> WmfAsSvg(std::string_view data, int width, int height, std::string& problem) {
@@ -56,7 +75,7 @@ std::optional<std::string> WmfAsSvg(std::string_view data, int width, int height
     wmfD_Rect bounds{};
     if (wmf_scan(api.get(), 0, &bounds) != wmf_E_None) return std::nullopt;
     wmf_svg_t* device = WMF_SVG_GetData(api.get());
-    device->bbox = bounds;
+    device->bbox = FrameOf(data).value_or(bounds);
     device->width = static_cast<unsigned int>(width);
     device->height = static_cast<unsigned int>(height);
     device->flags |= WMF_SVG_INLINE_IMAGES;

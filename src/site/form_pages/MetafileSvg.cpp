@@ -15,7 +15,7 @@ std::optional<MetafileSvg> MetafileAsSvg(const model::CompanionPicture& picture,
                                          std::string& problem) {
     const std::string name = model::PictureFormatName(picture.format);
     if (!ClaimsScreenSize(picture.format, picture.data)) {
-        problem = "the " + name + " picture's header is cut short or claims a size no screen shows";
+        problem = "the " + name + " picture is cut short or claims a size no screen shows";
         return std::nullopt;
     }
     if (fit == PictureFit::Clip) {

@@ -131,9 +131,44 @@ bool MetafileHeaderFits(std::string_view data, std::size_t at) {
     return words == kMetafileHeader / 2 && (version == 0x0100 || version == 0x0300) && largestRecord <= data.size() - at;
 }
 
+// Each record after the header lies in the file and within the largest size the header gave, up
+// to the last record (a size of three words, no function) or the file's end.
+bool WmfRecordsFit(std::string_view data, std::size_t at) {
+    const std::uint64_t largest = 2ull * LittleEndian(data, at + 12, 4);
+    for (at += kMetafileHeader; Fits(data, at, 6);) {
+        const std::uint64_t size = 2ull * LittleEndian(data, at, 4);
+        if (size < 6 || size > largest || size > data.size() - at) return false;
+        if (LittleEndian(data, at + 4, 2) == 0) return true;
+        at += size;
+    }
+    return true;
+}
+
 bool WmfShown(std::string_view data) {
-    if (!Fits(data, 0, 4) || data.substr(0, 4) != kPlaceableKey) return MetafileHeaderFits(data, 0);
-    return MetafileHeaderFits(data, kPlaceableHeader) && PlaceableSize(data).has_value();
+    const bool placeable = Fits(data, 0, 4) && data.substr(0, 4) == kPlaceableKey;
+    const std::size_t header = placeable ? kPlaceableHeader : 0;
+    return MetafileHeaderFits(data, header) && (!placeable || PlaceableSize(data).has_value()) && WmfRecordsFit(data, header);
+}
+
+// What the first record, the header, points to within itself (its description and pixel format),
+// and every record after it, lie in the file, up to the last record or the file's end.
+bool EmfRecordsFit(std::string_view data) {
+    const std::uint64_t header = LittleEndian(data, 4, 4);
+    if (LittleEndian(data, 0, 4) != 1 || header < kEmfHeader || header % 4 != 0 || header > data.size()) return false;
+    const auto within = [&](std::size_t countAt, std::size_t offsetAt, std::uint64_t unit) {
+        const std::uint64_t count = LittleEndian(data, countAt, 4);
+        const std::uint64_t offset = LittleEndian(data, offsetAt, 4);
+        return count == 0 || (offset >= kEmfHeader && offset <= header && count * unit <= header - offset);
+    };
+    if (!within(60, 64, 2)) return false;                          // the description, in UTF-16
+    if (header >= 100 && !within(88, 92, 1)) return false;        // the pixel format
+    for (std::size_t at = static_cast<std::size_t>(header); Fits(data, at, 8);) {
+        const std::uint64_t size = LittleEndian(data, at + 4, 4);
+        if (size < 8 || size % 4 != 0 || size > data.size() - at) return false;
+        if (LittleEndian(data, at, 4) == 14) return true;  // the end
+        at += size;
+    }
+    return true;
 }
 
 }  // namespace
@@ -155,7 +190,7 @@ bool ClaimsScreenSize(model::PictureFormat format, std::string_view data) {
     case PictureFormat::Jpeg: return JpegShown(data);
     case PictureFormat::Png: return PngShown(data, 0);
     case PictureFormat::Wmf: return WmfShown(data);
-    case PictureFormat::Emf: return EmfSize(data).has_value();
+    case PictureFormat::Emf: return EmfSize(data).has_value() && EmfRecordsFit(data);
     default: return false;
     }
 }

@@ -11,6 +11,7 @@ namespace pellorin::site {
 // screen, a JPEG's frame, a PNG's) is one a screen of its day could show, so that decoding it
 // cannot take more memory than such a picture does. A header too short to say is no picture.
 // `data` is what the decoder is given: a device-independent bitmap with its file header added.
+// A metafile's records must lie in it too, since its readers trust them.
 bool ClaimsScreenSize(model::PictureFormat format, std::string_view data);
 
 struct PixelSize {

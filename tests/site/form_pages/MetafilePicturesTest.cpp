@@ -91,7 +91,7 @@ TEST_P(MetafilesRefused, WithTheirReason) {
 
 std::string Patched(std::string data, std::size_t at, std::string_view bytes) { return data.replace(at, bytes.size(), bytes); }
 
-const std::string kCutShort = "'s header is cut short or claims a size no screen shows";
+const std::string kCutShort = " is cut short or claims a size no screen shows";
 
 #if defined(PELLORIN_WMF) && defined(PELLORIN_EMF)
 const std::string kWmfCorrupt = "the WMF picture is corrupt";
@@ -117,7 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmfHeaderCutShort", PictureFormat::Emf, Emf(96, 48).substr(0, 60), "the EMF picture" + kCutShort},
         RefusedCase{"EmfOfGiantFrame", PictureFormat::Emf, Patched(Emf(96, 48), 32, "\xFF\xFF\xFF\x7F"),
                     "the EMF picture" + kCutShort},
-        RefusedCase{"EmfRecordPastItsEnd", PictureFormat::Emf, Patched(Emf(96, 48), 112, "\xF0\xFF\xFF\x7F"), kEmfCorrupt}),
+        RefusedCase{"EmfRecordPastItsEnd", PictureFormat::Emf, Patched(Emf(96, 48), 112, "\xF0\xFF\xFF\x7F"),
+                    "the EMF picture" + kCutShort},
+        RefusedCase{"EmfOfItsHeaderAlone", PictureFormat::Emf, Emf(96, 48).substr(0, 108), kEmfCorrupt},
+        RefusedCase{"EmfDescriptionBeyondItsHeader", PictureFormat::Emf,
+                    Patched(Emf(96, 48), 60, "\x40\0\0\0\x58\0\0\0"), "the EMF picture" + kCutShort},
+        RefusedCase{"WmfRecordBeyondTheLargest", PictureFormat::Wmf, Patched(PlaceableWmf(1440, 720), 40, "\x09\0\0\0"),
+                    "the WMF picture" + kCutShort}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

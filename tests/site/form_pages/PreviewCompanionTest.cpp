@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         },
         BrokenCase{"Metafile", {{"frmA.frx", "\x05Hello"s + "\x02\0\x03\0Red\x04\0Blue"s + Picture("\xD7\xCD\xC6\x9A...."), ""}},
-                   {"imgA: its picture is not drawn: the WMF picture's header is cut short or claims a size no screen shows."}}),
+                   {"imgA: its picture is not drawn: the WMF picture is cut short or claims a size no screen shows."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

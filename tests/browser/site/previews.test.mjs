@@ -137,6 +137,17 @@ test('metafiles are drawn as images, at their own size or stretched, and a corru
   });
 });
 
+test('the images of an image list show in its entry, in the tray and on the toolbar buttons that name them', async () => {
+  await withPage(vb6, 'frmMetafiles.frm.design.html', async (tab) => {
+    const sizes = async (selector) => (await decodedImages(tab, selector, [0, 0])).map((image) => image === 'broken' ? image : image.slice(0, 2));
+    assert.deepEqual(await sizes('#ctl-ilsTools ol.list-images img'), [[16, 16], [16, 16]]);
+    assert.deepEqual(await tab.$$eval('#ctl-ilsTools ol.list-images .key', (keys) => keys.map((key) => key.textContent)), ['next', 'badge']);
+    assert.deepEqual(await sizes('g[data-tray="ilsTools"] image'), [[16, 16], [16, 16]]);
+    // The first button names its image by number, the third by key; the second is a gap.
+    assert.deepEqual(await sizes('a[href="#ctl-tbrTools"] image'), [[16, 16], [16, 16]]);
+  });
+});
+
 // Each page of the tab control as its tab shows it; the controls parked on other pages are drawn
 // where they stand on theirs. The first page shows before any tab is chosen.
 const TAB_PAGES = [

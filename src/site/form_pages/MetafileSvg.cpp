@@ -36,7 +36,7 @@ std::optional<MetafileSvg> MetafileAsSvg(const model::CompanionPicture& picture,
         problem = "the " + name + " picture draws more than " + std::to_string(kMostSvgBytes / 1024) + " KB of SVG";
         return std::nullopt;
     }
-    return MetafileSvg{std::move(*document), width, height};
+    return MetafileSvg{std::move(*document), {width, height}};
 }
 
 }  // namespace pellorin::site

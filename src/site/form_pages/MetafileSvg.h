@@ -6,6 +6,7 @@
 
 #include "model/Companion.h"
 #include "site/form_pages/PicturePng.h"
+#include "site/form_pages/PictureSizes.h"
 
 namespace pellorin::site {
 
@@ -13,8 +14,7 @@ namespace pellorin::site {
 // own: what a metafile holds is the project's, and untrusted.
 struct MetafileSvg {
     std::string document;
-    int width = 0;  // pixels
-    int height = 0;
+    PixelSize size;  // what it is drawn at
 };
 
 // The WMF or EMF `picture` as SVG, in a box of `width` x `height` pixels: at its own size when it

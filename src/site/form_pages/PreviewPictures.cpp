@@ -26,7 +26,7 @@ std::optional<PreviewPictures::Encoded> PreviewPictures::Encode(const model::Com
     std::optional<Encoded> image;
     if (IsMetafile(picture.format)) {
         if (std::optional<MetafileSvg> svg = MetafileAsSvg(picture, width, height, fit, problem)) {
-            image = Encoded{"image/svg+xml", std::move(svg->document), svg->width, svg->height};
+            image = Encoded{"image/svg+xml", std::move(svg->document), svg->size.width, svg->size.height};
         }
     } else if (std::optional<Png> png = PictureAsPng(picture, width, height, fit, problem)) {
         image = Encoded{"image/png", std::move(png->bytes), png->width, png->height};

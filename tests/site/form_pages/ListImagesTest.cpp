@@ -7,21 +7,17 @@
 #include "site/form_pages/FormPreview.h"
 #include "site/form_pages/ListImages.h"
 #include "site/form_pages/PreviewSvg.h"
+#include "support/DesignerLines.h"
 
 namespace pellorin::site {
 namespace {
 
 using namespace std::string_literals;
 
-model::DesignerHeader HeaderOf(const std::vector<std::string>& lines) {
-    model::SourceText text;
-    for (const std::string& line : lines) text.AddLine(line);
-    return model::ReadDesignerHeader(text);
-}
+using test::HeaderOf;
 
-// One red pixel, as a bitmap file, behind the picture header an image list's image has.
-const std::string kPixel = "lt\0\0\x3A\0\0\0"s + "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0"s +
-                           "\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"s + std::string(16, '\0') + "\0\0\xFF\0"s;
+// One red pixel behind the picture header an image list's image has.
+const std::string kPixel = "lt\0\0\x3A\0\0\0"s + test::RedPixelBitmap();
 
 // An image list of three images (the third's picture lies past the companion's end) and a
 // toolbar whose buttons name them with these lines.

@@ -34,8 +34,8 @@ TEST_P(MetafilesDrawn, AsSvgOfTheirSize) {
     const std::optional<MetafileSvg> svg = MetafileAsSvg({drawn.format, drawn.data}, 200, 100, drawn.fit, problem);
     ASSERT_TRUE(svg) << problem;
     EXPECT_EQ(problem, "");
-    EXPECT_EQ(svg->width, drawn.width);
-    EXPECT_EQ(svg->height, drawn.height);
+    EXPECT_EQ(svg->size.width, drawn.width);
+    EXPECT_EQ(svg->size.height, drawn.height);
     const std::string& document = svg->document;
     EXPECT_NE(document.find("xmlns=\"http://www.w3.org/2000/svg\""), std::string::npos) << document;
     EXPECT_NE(document.find("width=\"" + std::to_string(drawn.width)), std::string::npos) << document;

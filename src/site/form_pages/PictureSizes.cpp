@@ -155,10 +155,13 @@ bool WmfShown(std::string_view data) {
 bool EmfRecordsFit(std::string_view data) {
     const std::uint64_t header = LittleEndian(data, 4, 4);
     if (LittleEndian(data, 0, 4) != 1 || header < kEmfHeader || header % 4 != 0 || header > data.size()) return false;
+    // Either neither is given, or both, within the header: a reader given the offset alone reads
+    // on to a terminator that may not be there.
     const auto within = [&](std::size_t countAt, std::size_t offsetAt, std::uint64_t unit) {
         const std::uint64_t count = LittleEndian(data, countAt, 4);
         const std::uint64_t offset = LittleEndian(data, offsetAt, 4);
-        return count == 0 || (offset >= kEmfHeader && offset <= header && count * unit <= header - offset);
+        if (count == 0 || offset == 0) return count == 0 && offset == 0;
+        return offset >= kEmfHeader && offset <= header && count * unit <= header - offset;
     };
     if (!within(60, 64, 2)) return false;                          // the description, in UTF-16
     if (header >= 100 && !within(88, 92, 1)) return false;        // the pixel format

@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EmfRecordPastItsEnd", PictureFormat::Emf, Patched(Emf(96, 48), 112, "\xF0\xFF\xFF\x7F"),
                     "the EMF picture" + kCutShort},
         RefusedCase{"EmfOfItsHeaderAlone", PictureFormat::Emf, Emf(96, 48).substr(0, 108), kEmfCorrupt},
+        RefusedCase{"EmfDescriptionOfNoLength", PictureFormat::Emf, Patched(Emf(96, 48), 64, "\x58\0\0\0"),
+                    "the EMF picture" + kCutShort},
         RefusedCase{"EmfDescriptionBeyondItsHeader", PictureFormat::Emf,
                     Patched(Emf(96, 48), 60, "\x40\0\0\0\x58\0\0\0"), "the EMF picture" + kCutShort},
         RefusedCase{"WmfRecordBeyondTheLargest", PictureFormat::Wmf, Patched(PlaceableWmf(1440, 720), 40, "\x09\0\0\0"),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "site/form_pages/MetafileSvg.h"
+#include "site/form_pages/PictureSizes.h"
 #include "site/form_pages/PreviewSvg.h"
 #include "site/skeleton/Html.h"
 
@@ -12,12 +13,13 @@ namespace pellorin::site {
 namespace {
 
 constexpr std::size_t kMostNotes = 20;
+constexpr double kMostSide = static_cast<double>(kMostPictureSide);
 
 bool IsMetafile(model::PictureFormat format) {
     return format == model::PictureFormat::Wmf || format == model::PictureFormat::Emf;
 }
 
-int WholePixels(double value) { return static_cast<int>(std::floor(std::clamp(value, 0.0, 4096.0))); }
+int WholePixels(double value) { return static_cast<int>(std::floor(std::clamp(value, 0.0, kMostSide))); }
 
 }  // namespace
 

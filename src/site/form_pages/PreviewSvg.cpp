@@ -277,11 +277,13 @@ void DrawMenuBar(SvgWriter& svg, const FormPreview& preview, double top, double 
     }
 }
 
-// An image list shows the first of its images in its place; other controls their type's initial.
+// An image list shows the first of its images in its place; other controls, and an image list of
+// no pictures, their type's initial.
 void DrawTrayIcon(SvgWriter& svg, PreviewPictures& pictures, const TrayControl& control, double x, double top) {
     constexpr double kImage = 16;
     constexpr double kShown = 4;
-    if (!control.images.empty()) {
+    const auto pictured = [](const model::CompanionPicture& image) { return image.format != model::PictureFormat::None; };
+    if (std::any_of(control.images.begin(), control.images.end(), pictured)) {
         const std::size_t shown = std::min(control.images.size(), static_cast<std::size_t>(kShown));
         double left = x + (kTrayItemWidth - 8 - shown * (kImage + 2)) / 2;
         for (std::size_t n = 0; n < shown; ++n, left += kImage + 2) {

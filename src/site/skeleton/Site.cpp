@@ -52,15 +52,15 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         // A group's members each get a directory named after the project.
         const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
+        Project& project = projects_.emplace_back();
         for (const ExtraPage& extra : extraPages_) {
-            const std::size_t parts = MostPartsOf(extra, model->files, model->symbols);
+            const std::size_t parts = project.mostParts.emplace_back(MostPartsOf(extra, model->files, model->symbols));
             namer_.Claim(root + extra.file, "");
             // The other parts, "dead-code-2.html" on, as ExtraPagePart names them.
             const std::size_t dot = extra.file.rfind('.');
             const std::string extension = dot == std::string::npos ? std::string() : extra.file.substr(dot);
             namer_.ClaimNumbered(root + extra.file.substr(0, dot), extension, parts);
         }
-        Project& project = projects_.emplace_back();
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
@@ -75,6 +75,11 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
     for (std::size_t p = 0; p < projects_.size(); ++p) {
         projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget, forEach);
     }
+}
+
+std::size_t Site::MostParts(std::size_t project, std::string_view file) const {
+    const auto page = std::find_if(extraPages_.begin(), extraPages_.end(), [&](const ExtraPage& extra) { return extra.file == file; });
+    return page == extraPages_.end() ? 0 : projects_[project].mostParts[static_cast<std::size_t>(page - extraPages_.begin())];
 }
 
 std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, const model::ForEachIndex& forEach) const {

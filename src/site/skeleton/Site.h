@@ -80,7 +80,9 @@ private:
                const model::ForEachIndex& forEach);
     // The estimated bytes of each use of each symbol of `project` in the symbol index.
     std::vector<std::vector<std::uint32_t>> UseBytes(std::size_t project, const model::ForEachIndex& forEach) const;
-    void CollectUses();
+    // Every use of every symbol, each project's on the workers by ranges of its symbols.
+    void CollectUses(const model::ForEachIndex& forEach);
+    void CollectUsesOf(std::uint32_t project, const model::ForEachIndex& forEach);
 
     const model::GroupModel* group_ = nullptr;
     std::vector<ExtraPage> extraPages_;

@@ -14,18 +14,27 @@ std::string FileStem(std::string_view path) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
-std::vector<std::vector<model::Reference>> HandlerUses(const model::ProjectModel& model) {
-    std::vector<std::vector<model::Reference>> byFile(model.files.size());
+}  // namespace
+
+// Of the project's own Events, and in a group of those another member declares.
+std::vector<std::vector<Site::Project::HandlerUse>> Site::HandlerUses(std::uint32_t project) const {
+    const model::ProjectModel& model = *projects_[project].model;
+    std::vector<std::vector<Project::HandlerUse>> byFile(model.files.size());
     for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
         const model::Symbol& handler = model.symbols[id];
-        if (handler.handlesEvent == model::kNoSymbol) continue;
-        byFile[handler.file].push_back({handler.handlesEvent, handler.file, handler.line, handler.column,
-                                        static_cast<std::uint32_t>(handler.name.size()), id, model::UseKind::Plain});
+        std::uint32_t declaring = project;
+        model::SymbolId event = handler.handlesEvent;
+        if (const model::ForeignHandler* foreign = group_ != nullptr ? group_->ForeignHandlerOf(project, id) : nullptr) {
+            declaring = foreign->project;
+            event = foreign->event;
+        }
+        if (event == model::kNoSymbol) continue;
+        byFile[handler.file].push_back({declaring, {event, handler.file, handler.line, handler.column,
+                                                    static_cast<std::uint32_t>(handler.name.size()), id,
+                                                    model::UseKind::Plain}});
     }
     return byFile;
 }
-
-}  // namespace
 
 Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages,
            const model::ForEachIndex& forEach)
@@ -64,8 +73,8 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
-        project.handlersByFile = HandlerUses(*model);
     }
+    for (std::uint32_t p = 0; p < projects_.size(); ++p) projects_[p].handlersByFile = HandlerUses(p);
     if (group_ != nullptr) {
         for (const model::CrossReference& cross : group_->crossReferences) {
             projects_[cross.fromProject].crossByFile[cross.reference.file].push_back(&cross);
@@ -103,7 +112,9 @@ void Site::CollectUses() {
         for (std::uint32_t p = 0; p < projects_.size(); ++p) {
             for (const model::SourceFile& file : projects_[p].model->files) {
                 for (const model::Reference& reference : file.references) visit(p, p, reference);
-                for (const model::Reference& handler : projects_[p].handlersByFile[file.id]) visit(p, p, handler);
+                for (const Project::HandlerUse& handler : projects_[p].handlersByFile[file.id]) {
+                    visit(handler.project, p, handler.reference);
+                }
             }
         }
         if (group_ == nullptr) return;

@@ -59,7 +59,7 @@ public:
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
         UserControlDesigns designs(model_.files);
         const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions, designs.Lookup());
-        out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span>";
+        out_ += "</span><span>" + std::to_string(file_.header.objects.size() - 1) + " controls</span>";
         out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";
         std::vector<std::string> notes = preview.notes;
@@ -111,7 +111,7 @@ private:
                        " title=\"" + map_.TitleHtml(handler) + "\"");
             links += "</li>";
         }
-        const std::string count = Number(found->second.size());
+        const std::string count = std::to_string(found->second.size());
         out_ += folded ? "<details class=\"events\"><summary>Events (" + count + ")</summary>" : "<div class=\"events\">Events: ";
         out_ += "<ul class=\"inline\">" + links + "</ul>";
         out_ += folded ? "</details>\n" : "</div>\n";
@@ -121,7 +121,7 @@ private:
         if (object.properties.empty()) return;
         out_ += "<details class=\"properties\"><summary>";
         out_ += label;
-        out_ += " (" + Number(object.properties.size()) + ")</summary><table>";
+        out_ += " (" + std::to_string(object.properties.size()) + ")</summary><table>";
         for (const model::DesignerProperty& property : object.properties) {
             out_ += "<tr><th>";
             AppendEscaped(out_, utf8_(property.name));
@@ -212,7 +212,7 @@ private:
             if (!uses.empty()) {
                 out_ += "<details class=\"used\"";
                 if (uses.size() <= 10) out_ += " open";
-                out_ += "><summary>Used on " + Number(uses.size()) + (uses.size() == 1 ? " line" : " lines") + "</summary>";
+                out_ += "><summary>Used on " + std::to_string(uses.size()) + (uses.size() == 1 ? " line" : " lines") + "</summary>";
                 uses_.List(out_, uses);
                 out_ += "</details>\n";
             }

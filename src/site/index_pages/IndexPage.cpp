@@ -121,14 +121,14 @@ private:
         out_ += "<section class=\"counts\"><h2>In numbers</h2><ul class=\"counts\">";
         for (std::size_t kind = 0; kind < byKind.size(); ++kind) {
             if (byKind[kind] == 0) continue;
-            out_ += "<li><b>" + Number(byKind[kind]) + "</b> ";
+            out_ += "<li><b>" + std::to_string(byKind[kind]) + "</b> ";
             AppendEscaped(out_, model::LowerAscii(FileKindPlural(static_cast<EntryKind>(kind))));
             out_ += "</li>";
         }
-        out_ += "<li><b>" + Number(lines) + "</b> lines</li><li><b>" + Number(procedures) + "</b> procedures</li>";
-        out_ += "<li><b>" + Number(model_.symbols.size()) + "</b> ";
+        out_ += "<li><b>" + std::to_string(lines) + "</b> lines</li><li><b>" + std::to_string(procedures) + "</b> procedures</li>";
+        out_ += "<li><b>" + std::to_string(model_.symbols.size()) + "</b> ";
         AppendLink(out_, RelativeHref(context_.page, map_.SymbolsPage()), "symbols");
-        out_ += "</li><li><b>" + Number(uses) + "</b> linked uses</li></ul></section>\n";
+        out_ += "</li><li><b>" + std::to_string(uses) + "</b> linked uses</li></ul></section>\n";
     }
 
     void Files() {
@@ -147,7 +147,7 @@ private:
             }
             out_ += "</td><td>";
             AppendEscaped(out_, place.path);
-            out_ += "</td><td>" + Number(file.source.LineCount()) + "</td><td>" + Number(ProcedureCount(model_, file)) +
+            out_ += "</td><td>" + std::to_string(file.source.LineCount()) + "</td><td>" + std::to_string(ProcedureCount(model_, file)) +
                     "</td></tr>\n";
         }
         out_ += "</tbody></table></section>\n";
@@ -232,7 +232,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site) {
         AppendLink(out, RelativeHref(context.page, map.IndexPage()), map.ProjectName());
         out += "</td><td>" + Escaped(ProjectTypeLabel(model.project.Type())) + "</td><td>";
         AppendEscaped(out, map.Utf8(LastPathPart(model.projectPath)));
-        out += "</td><td>" + Number(model.files.size()) + "</td><td>" + Number(lines) + "</td></tr>\n";
+        out += "</td><td>" + std::to_string(model.files.size()) + "</td><td>" + std::to_string(lines) + "</td></tr>\n";
     }
     out += "</tbody></table></section>\n";
     if (!site.Group()->problems.empty()) {

@@ -49,11 +49,12 @@ public:
         std::uint32_t line = part_.firstLine;
         if (line <= header && header > 0) {
             out_ += "<details class=\"designer\"><summary>Designer header, lines 1\u2013" + std::to_string(header) +
-                    "</summary>\n<pre class=\"code\">";
+                    "</summary>\n";
+            AppendCodeBlockStart(out_, line);
             for (; line <= header && line <= part_.lastLine; ++line) Line(line);
             out_ += "</pre></details>\n";
         }
-        out_ += "<pre class=\"code\">";
+        AppendCodeBlockStart(out_, line);
         for (; line <= part_.lastLine && line <= file_.source.LineCount(); ++line) {
             Sections(line);
             Line(line);
@@ -191,7 +192,10 @@ private:
             for (const auto& extension : extensions_) {
                 extension->ProcedureSections(context_, procedureLines_[nextProcedure_].second, html);
             }
-            if (!html.empty()) out_ += "</pre>\n<div class=\"sections\">" + html + "</div>\n<pre class=\"code\">";
+            if (!html.empty()) {
+                out_ += "</pre>\n<div class=\"sections\">" + html + "</div>\n";
+                AppendCodeBlockStart(out_, line);
+            }
             ++nextProcedure_;
         }
     }

@@ -57,11 +57,12 @@ public:
         : out_(out), site_(site), extensions_(extensions), project_(project), map_(site.Map(project)), model_(site.Model(project)),
           context_{site, project, map_.IndexPage()} {}
 
-    void Write() {
+    void Write(std::string_view leftOut) {
         PageHeading heading;
         heading.title = "Index";
         heading.usesTables = true;
         BeginPage(out_, context_, heading);
+        out_ += leftOut;
         Settings();
         Counts();
         for (const auto& extension : extensions_) extension->IndexSections(context_, out_);
@@ -210,16 +211,18 @@ std::string ProjectTypeLabel(const std::string& type) {
     return type.empty() ? "Standard EXE" : type;
 }
 
-void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project) {
-    IndexWriter(out, site, extensions, project).Write();
+void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project,
+                     std::string_view leftOut) {
+    IndexWriter(out, site, extensions, project).Write(leftOut);
 }
 
-void AppendGroupIndexPage(std::string& out, const Site& site) {
+void AppendGroupIndexPage(std::string& out, const Site& site, std::string_view leftOut) {
     const PageContext context{site, kNoProject, site.TopIndex()};
     PageHeading heading;
     heading.title = site.GroupName();
     heading.usesTables = true;
     BeginPage(out, context, heading);
+    out += leftOut;
     out += "<h1><span class=\"file\">" + Escaped(site.GroupName()) + "</span> <span class=\"kind\">Project group</span></h1>\n";
     out += "<section class=\"files\"><h2>Projects</h2>\n<table class=\"sortable\"><thead><tr><th>Project</th><th>Type</th>"
            "<th>Project file</th><th data-sort=\"number\">Files</th><th data-sort=\"number\">Lines</th></tr></thead><tbody>\n";

@@ -71,7 +71,7 @@ void Interfaces(std::string& out, const AnalysisView& view, SymbolId procedure) 
         view.AppendDefinitionLink(out, member, false);
         out += "</p>\n";
     }
-    const std::vector<SymbolId> implementations = view.analysis.implementations.Of(procedure);
+    const std::span<const SymbolId> implementations = view.analysis.implementations.Of(procedure);
     if (implementations.empty()) return;
     out += "<p class=\"implementations\"><b>Implemented by</b> ";
     for (const SymbolId implementation : implementations) {

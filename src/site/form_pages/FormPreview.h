@@ -53,6 +53,7 @@ struct ControlPart {
     std::string text;        // bytes of the file's code page
     double width = 0;        // pixels; 0: as its text needs
     bool separator = false;  // a Toolbar's gap between groups of buttons
+    model::CompanionPicture picture;  // a Toolbar button's, from its image list
 };
 
 // A control as the designer draws it. Texts are bytes of the file's code page.
@@ -102,6 +103,7 @@ struct TrayControl {
     std::string name;
     std::optional<int> index;
     std::string type;
+    std::vector<model::CompanionPicture> images;  // an ImageList's
 };
 
 // A form, user control, property page or user document as the designer shows it, in pixels
@@ -120,10 +122,9 @@ struct FormPreview {
     std::vector<std::string> notes;  // what the companion could not give, one sentence each (bytes)
 };
 
-// The design of the project's own user control of a control's type ("Project1.ctlBadge"), or
-// null when the type names none of them or their depth is spent. What it gives must outlive the
-// preview that points to it.
-using DesignLookup = std::function<const FormPreview*(std::string_view type)>;
+// The design of the project's own user control that a control of the header is, or null when it
+// is none of them or their depth is spent. What it gives must outlive the preview that points to it.
+using DesignLookup = std::function<const FormPreview*(const model::DesignerObject& control)>;
 
 // `companions` are the binary files the header points into; what they cannot give is drawn as a
 // placeholder and named in the preview's notes.

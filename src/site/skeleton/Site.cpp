@@ -109,12 +109,13 @@ void Site::CollectUsesOf(std::uint32_t p, const model::ForEachIndex& forEach) {
     Project& project = projects_[p];
     const std::vector<model::SourceFile>& files = project.model->files;
     const std::size_t symbols = project.model->symbols.size();
-    // The symbols in ranges, each range's uses gathered and placed on a worker of its own.
-    constexpr std::size_t kRange = 8192;
-    const std::size_t ranges = (symbols + kRange - 1) / kRange;
+    // The symbols in ranges, each range's uses gathered and placed on a worker of its own; at
+    // most 64 of them, so that the lists of many files by many ranges stay few.
+    const std::size_t rangeSize = std::max<std::size_t>(8192, (symbols + 63) / 64);
+    const std::size_t ranges = (symbols + rangeSize - 1) / rangeSize;
     // By file and then the uses from the group's other projects, the uses of each range in order.
     std::vector<std::vector<std::vector<Use>>> split(files.size() + 1, std::vector<std::vector<Use>>(ranges));
-    const auto add = [&](std::size_t from, Use use) { split[from][use.reference->symbol / kRange].push_back(use); };
+    const auto add = [&](std::size_t from, Use use) { split[from][use.reference->symbol / rangeSize].push_back(use); };
     forEach(files.size(), [&](std::size_t file) {
         for (const model::Reference& reference : files[file].references) add(file, {p, &reference});
         for (const model::Reference& handler : project.handlersByFile[file]) add(file, {p, &handler});
@@ -134,10 +135,11 @@ void Site::CollectUsesOf(std::uint32_t p, const model::ForEachIndex& forEach) {
     for (std::size_t n = 1; n < project.useStart.size(); ++n) project.useStart[n] += project.useStart[n - 1];
     project.uses.resize(project.useStart.back());
     forEach(ranges, [&](std::size_t range) {
-        const auto first = project.useStart.begin() + static_cast<std::ptrdiff_t>(range * kRange);
-        std::vector<std::uint32_t> next(first, first + static_cast<std::ptrdiff_t>(std::min(kRange, symbols - range * kRange)));
+        const std::size_t begin = range * rangeSize;
+        const auto first = project.useStart.begin() + static_cast<std::ptrdiff_t>(begin);
+        std::vector<std::uint32_t> next(first, first + static_cast<std::ptrdiff_t>(std::min(rangeSize, symbols - begin)));
         for (const auto& from : split) {
-            for (const Use& use : from[range]) project.uses[next[use.reference->symbol - range * kRange]++] = use;
+            for (const Use& use : from[range]) project.uses[next[use.reference->symbol - begin]++] = use;
         }
     });
 }

@@ -343,6 +343,30 @@ TEST_F(SitePages, TheSymbolIndexListsManyNamesByNameThenByFile) {
     EXPECT_EQ(listed, expected);
 }
 
+// A name used thousands of times would fill a big project's index with its lines: the index lists
+// the first ones and counts the rest, which the code pages and xref.json still hold.
+TEST_F(SitePages, TheSymbolIndexListsTheFirstUsesOfANameAndCountsTheRest) {
+    std::string util = "Attribute VB_Name = \"Util\"\r\nPublic Const Rate = 1\r\nPublic Sub Use()\r\n";
+    for (std::size_t n = 0; n < kMostListedUses + 50; ++n) util += "    Debug.Print Rate + " + std::to_string(n) + "\r\n";
+    fs.AddFile(kProject + "/Util.bas", util + "End Sub\r\n");
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Util; Util.bas"}));
+    const Files files = Write();
+    ASSERT_TRUE(outcome.Clean());
+    const std::string& index = files.at("symbols.html");
+    std::size_t listed = 0;
+    for (std::size_t at = index.find("<code>Debug.Print Rate + "); at != std::string::npos;
+         at = index.find("<code>Debug.Print Rate + ", at + 1)) {
+        ++listed;
+    }
+    EXPECT_EQ(listed, kMostListedUses);
+    EXPECT_NE(index.find(std::to_string(kMostListedUses + 50) + " uses</span>"), std::string::npos);
+    EXPECT_NE(index.find("50 more uses are not listed here"), std::string::npos);
+    std::size_t marked = 0;
+    const std::string& code = files.at("Util.bas.html");
+    for (std::size_t at = code.find("#sym-Rate\""); at != std::string::npos; at = code.find("#sym-Rate\"", at + 1)) ++marked;
+    EXPECT_GE(marked, kMostListedUses + 50) << "every use still links on the code page";
+}
+
 TEST_F(SitePages, LongFilesAreCutBetweenProceduresIntoPartsOfManyLines) {
     std::string big = "Attribute VB_Name = \"Big\"\r\n";
     std::set<std::uint32_t> starts;

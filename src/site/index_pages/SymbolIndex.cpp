@@ -1,5 +1,6 @@
 #include "site/index_pages/SymbolIndex.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -45,7 +46,14 @@ void Entry(std::string& out, const Site& site, std::size_t project, const std::s
         out += "</code> <span class=\"count\">" + UsesCount(uses.size()) + "</span></p>\n";
     }
     list.List(out, uses.subspan(item.firstUse, item.endUse - item.firstUse));
-    if (item.endUse < uses.size()) out += "<p class=\"aside\">Continued on the next page.</p>\n";
+    const std::size_t listed = std::min(uses.size(), kMostListedUses);
+    if (item.endUse < listed) {
+        out += "<p class=\"aside\">Continued on the next page.</p>\n";
+    } else if (listed < uses.size()) {
+        const std::size_t more = uses.size() - listed;
+        out += "<p class=\"aside\">" + std::to_string(more) + (more == 1 ? " more use is" : " more uses are") +
+               " not listed here: a click on the name in the code marks every use, and xref.json lists them all.</p>\n";
+    }
     out += "</section>\n";
 }
 

@@ -263,7 +263,7 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
     std::size_t total = 0;
     for (SymbolId id : order) {
         total += entryBytes(id);
-        for (std::uint32_t bytes : useBytes[id]) total += bytes;
+        for (std::size_t n = 0; n < std::min(useBytes[id].size(), kMostListedUses); ++n) total += useBytes[id][n];
     }
     indexPages_.clear();
     indexPageOf_.assign(model_.symbols.size(), 0);
@@ -286,8 +286,9 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
         bytes += entryBytes(id);
         indexPageOf_[id] = static_cast<std::uint32_t>(indexPages_.size() - 1);
         const std::vector<std::uint32_t>& uses = useBytes[id];
+        const auto listed = static_cast<std::uint32_t>(std::min(uses.size(), kMostListedUses));
         std::uint32_t first = 0;
-        for (std::uint32_t n = 0; n < uses.size(); ++n) {
+        for (std::uint32_t n = 0; n < listed; ++n) {
             if (!onePage && n > first && bytes + uses[n] > budget.symbolPage) {
                 indexPages_.back().items.push_back({id, first, n});
                 startPage();
@@ -296,7 +297,7 @@ void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& use
             }
             bytes += uses[n];
         }
-        indexPages_.back().items.push_back({id, first, static_cast<std::uint32_t>(uses.size())});
+        indexPages_.back().items.push_back({id, first, listed});
     }
     if (!onePage && !indexPages_.empty()) indexPages_.back().estimatedBytes = bytes;
 }

@@ -47,6 +47,11 @@ struct Use {
     const model::Reference* reference;
 };
 
+// The uses of a symbol that the symbol index lists with their lines; the rest are counted. Every use
+// is still marked on the code pages and listed in xref.json, and a name used thousands of times
+// would otherwise fill most of a big project's index.
+inline constexpr std::size_t kMostListedUses = 200;
+
 // Symbols firstUse .. endUse - 1 of the uses of `symbol`, shown on one page of the symbol index.
 struct IndexItem {
     model::SymbolId symbol;

@@ -6,6 +6,7 @@
 #include <graphviz/gvplugin_textlayout.h>
 #include <graphviz/textspan.h>
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 #include <string>
@@ -59,9 +60,6 @@ gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
 const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
 
 std::mutex graphvizTurn;
-
-// Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
-constexpr std::size_t kMostEdges = 500;
 
 // Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
 // business; its errors still reach standard error.
@@ -164,6 +162,9 @@ public:
         Set(graph_, "nslimit", "2");
         Set(graph_, "nslimit1", "2");
         Set(graph_, "mclimit", "0.3");
+        // Routing curves round every node is most of the time of a dense drawing, which is a
+        // tangle either way: its edges are drawn straight.
+        if (drawing.edges.size() > kMostCurvedEdges) Set(graph_, "splines", "line");
         agattr(graph_, AGNODE, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
         agattr(graph_, AGNODE, Text("fontsize"), Text("11"));
         agattr(graph_, AGNODE, Text("shape"), Text("box"));
@@ -178,6 +179,7 @@ public:
         Set(graph_, "newrank", "true");
         for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
         for (std::size_t n = 0; n < drawing.edges.size(); ++n) AddEdge(n);
+        WrapRanks();
     }
     ~GraphBuilder() { agclose(graph_); }
     GraphBuilder(const GraphBuilder&) = delete;
@@ -254,6 +256,7 @@ private:
     void AddEdge(std::size_t n) {
         const DrawnEdge& drawn = drawing_.edges[n];
         Agedge_t* edge = agedge(graph_, nodes_[drawn.from], nodes_[drawn.to], Text("e" + std::to_string(n)), 1);
+        edges_.push_back(edge);
         Set(edge, "id", Id('e', n));
         Set(edge, "class", EdgeLookName(drawn.look));
         Set(edge, "style", StyleOf(drawn.look));
@@ -263,8 +266,79 @@ private:
         if (!drawn.label.empty()) Set(edge, "label", LabelText(drawn.label));
     }
 
+    // A rank of many nodes is wrapped to fit a screen rather than drawn as one long strip: the leaves of
+    // a node (a form it alone shows, a file only it uses) are staggered over several ranks, and nodes
+    // without edges are chained, a folder's own together, with invisible edges.
+    void WrapRanks() {
+        std::vector<std::size_t> in(drawing_.nodes.size());
+        std::vector<std::size_t> out(drawing_.nodes.size());
+        for (const DrawnEdge& edge : drawing_.edges) {
+            if (edge.from == edge.to) continue;
+            ++out[edge.from];
+            ++in[edge.to];
+        }
+        // By the node they hang from, the edges of its leaves each way, in the drawing's order.
+        std::vector<std::vector<std::size_t>> leavesBelow(drawing_.nodes.size());
+        std::vector<std::vector<std::size_t>> leavesAbove(drawing_.nodes.size());
+        for (std::size_t e = 0; e < drawing_.edges.size(); ++e) {
+            const DrawnEdge& edge = drawing_.edges[e];
+            if (edge.from == edge.to) continue;
+            if (in[edge.to] == 1 && out[edge.to] == 0) leavesBelow[edge.from].push_back(e);
+            if (out[edge.from] == 1 && in[edge.from] == 0) leavesAbove[edge.to].push_back(e);
+        }
+        for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
+            Stagger(leavesBelow[n]);
+            Stagger(leavesAbove[n]);
+        }
+        std::vector<std::vector<std::size_t>> alone;  // by cluster, the nodes without edges
+        std::vector<std::string> folders;
+        for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
+            if (in[n] != 0 || out[n] != 0) continue;
+            const std::string& folder = drawing_.nodes[n].folder;
+            const auto at = static_cast<std::size_t>(std::find(folders.begin(), folders.end(), folder) - folders.begin());
+            if (at == folders.size()) {
+                folders.push_back(folder);
+                alone.emplace_back();
+            }
+            alone[at].push_back(n);
+        }
+        for (const std::vector<std::size_t>& nodes : alone) Chain(nodes);
+    }
+
+    // How many ranks `count` nodes of one rank are spread over, none for a few: as many as make a
+    // block that a screen shows whole. A node is about twice as wide as a rank is deep, and across
+    // ranks left to right a rank is a column as wide as a name.
+    std::size_t RanksFor(std::size_t count) const {
+        if (count <= kWidestRank) return 1;
+        const std::size_t square = drawing_.leftToRight ? count / 2 : count * 2;
+        std::size_t ranks = 1;
+        while (ranks * ranks < square) ++ranks;
+        return std::min(ranks, count);
+    }
+
+    void Stagger(const std::vector<std::size_t>& edges) {
+        const std::size_t ranks = RanksFor(edges.size());
+        if (ranks == 1) return;
+        for (std::size_t i = 0; i < edges.size(); ++i) Set(edges_[edges[i]], "minlen", std::to_string(1 + i % ranks));
+    }
+
+    void Chain(const std::vector<std::size_t>& nodes) {
+        const std::size_t ranks = RanksFor(nodes.size());
+        if (ranks == 1) return;
+        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+            if ((i + 1) % ranks == 0) continue;
+            Agedge_t* link = agedge(graph_, nodes_[nodes[i]], nodes_[nodes[i + 1]], Text("w" + std::to_string(links_++)), 1);
+            Set(link, "style", "invis");
+        }
+    }
+
+    static constexpr std::size_t kWidestRank = 12;
+    static constexpr std::size_t kMostCurvedEdges = 200;
+
     const Drawing& drawing_;
     Agraph_t* graph_;
+    std::vector<Agedge_t*> edges_;
+    std::size_t links_ = 0;  // the invisible edges made
     std::vector<Agnode_t*> nodes_;
     std::vector<std::pair<std::string, Agraph_t*>> clusters_;  // few: a project has a handful of top folders
     std::deque<std::string> texts_;
@@ -295,7 +369,7 @@ std::string SvgElement(std::string_view rendered) {
 bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
-    if (drawing.edges.size() > kMostEdges) {
+    if (drawing.edges.size() > kMostDrawnEdges) {
         return {false, {}, std::to_string(drawing.edges.size()) + " edges are too many to draw legibly"};
     }
     const std::lock_guard<std::mutex> turn(graphvizTurn);

@@ -176,7 +176,9 @@ TEST_P(PartsOfBigGraphs, HoldEveryNodeAndEdgeAndEachDraws) {
         EXPECT_LE(part.edges.size(), kMostDrawnEdges) << part.id;
         EXPECT_EQ(parts.top.nodes[p].href, "#p" + std::to_string(p + 1));
         for (const DrawnNode& node : part.nodes) {
-            if (node.label.starts_with("n")) EXPECT_TRUE(partOf.emplace(node.label, p).second) << node.label << " twice";
+            if (node.label.starts_with("n")) {
+                EXPECT_TRUE(partOf.emplace(node.label, p).second) << node.label << " twice";
+            }
         }
     }
     ASSERT_EQ(partOf.size(), whole.nodes.size());
@@ -197,7 +199,8 @@ TEST_P(PartsOfBigGraphs, HoldEveryNodeAndEdgeAndEachDraws) {
     for (std::size_t p = 0; p < parts.parts.size(); ++p) {
         EXPECT_EQ(counted(parts.parts[p]), touching[p]) << p;
         for (const DrawnNode& node : parts.parts[p].nodes) {
-            if (!node.label.starts_with("n")) EXPECT_TRUE(node.href.starts_with("#p") || node.label == "Other parts");
+            if (node.label.starts_with("n")) continue;
+            EXPECT_TRUE(node.href.starts_with("#p") || node.label == "Other parts") << node.label;
             others += node.label == "Other parts";
         }
     }

@@ -85,21 +85,44 @@ std::optional<long long> Whole(const CompileValue& value) {
     return std::llround(value.number);
 }
 
-MaybeValue Logical(Op op, const MaybeValue& a, const MaybeValue& b) {
-    const std::optional<long long> x = a ? Whole(*a) : std::nullopt;
-    const std::optional<long long> y = b ? Whole(*b) : std::nullopt;
-    // False And anything is False, True Or anything is True, whatever cannot be worked out.
-    if (op == Op::And && ((x && *x == 0) || (y && *y == 0))) return Number(0);
-    if (op == Op::Or && ((x && *x == -1) || (y && *y == -1))) return Number(-1);
-    if (!x || !y) return std::nullopt;
+// The whole number a value holds, when it holds one.
+std::optional<long long> WholeOf(const MaybeValue& value) {
+    if (!value) return std::nullopt;
+    return Whole(*value);
+}
+
+MaybeValue Bitwise(Op op, long long x, long long y) {
     switch (op) {
-    case Op::And: return Number(static_cast<double>(*x & *y));
-    case Op::Or: return Number(static_cast<double>(*x | *y));
-    case Op::Xor: return Number(static_cast<double>(*x ^ *y));
-    case Op::Eqv: return Number(static_cast<double>(~(*x ^ *y)));
-    case Op::Imp: return Number(static_cast<double>(~*x | *y));
+    case Op::And: return Number(static_cast<double>(x & y));
+    case Op::Or: return Number(static_cast<double>(x | y));
+    case Op::Xor: return Number(static_cast<double>(x ^ y));
+    case Op::Eqv: return Number(static_cast<double>(~(x ^ y)));
+    case Op::Imp: return Number(static_cast<double>(~x | y));
     default: return std::nullopt;
     }
+}
+
+MaybeValue Logical(Op op, const MaybeValue& a, const MaybeValue& b) {
+    const std::optional<long long> x = WholeOf(a);
+    const std::optional<long long> y = WholeOf(b);
+    // False And anything is False, True Or anything is True, whatever cannot be worked out.
+    if (op == Op::And && (x == 0 || y == 0)) return Number(0);
+    if (op == Op::Or && (x == -1 || y == -1)) return Number(-1);
+    if (!x || !y) return std::nullopt;
+    return Bitwise(op, *x, *y);
+}
+
+// -x of a number; nothing of a string.
+MaybeValue Negated(const MaybeValue& value) {
+    if (!value || value->isString) return std::nullopt;
+    return Number(-value->number);
+}
+
+// Not x, bit by bit, of a whole number.
+MaybeValue Complement(const MaybeValue& value) {
+    const std::optional<long long> whole = WholeOf(value);
+    if (!whole) return std::nullopt;
+    return Number(static_cast<double>(~*whole));
 }
 
 MaybeValue Compare(Op op, const CompileValue& a, const CompileValue& b) {
@@ -217,13 +240,7 @@ private:
             return;
         }
         if (op == Op::Negate || op == Op::Not) {
-            MaybeValue& value = values_.back();
-            const std::optional<long long> whole = value ? Whole(*value) : std::nullopt;
-            if (op == Op::Negate) {
-                value = value && !value->isString ? MaybeValue(Number(-value->number)) : std::nullopt;
-            } else {
-                value = whole ? MaybeValue(Number(static_cast<double>(~*whole))) : std::nullopt;
-            }
+            values_.back() = op == Op::Negate ? Negated(values_.back()) : Complement(values_.back());
             return;
         }
         if (values_.size() < 2) {

@@ -177,6 +177,11 @@ const DesignerAttribute* DesignerHeader::Attribute(std::string_view wanted) cons
     return nullptr;
 }
 
+bool DesignerHeader::IsTrue(std::string_view name) const {
+    const DesignerAttribute* attribute = Attribute(name);
+    return attribute != nullptr && EqualsIgnoringAsciiCase(attribute->value, "True");
+}
+
 std::string DesignerHeader::VbName() const {
     if (const DesignerAttribute* name = Attribute("VB_Name")) return Unquoted(name->value);
     if (!objects.empty()) return objects.front().name;

@@ -48,6 +48,8 @@ struct DesignerHeader {
     std::uint32_t lineCount = 0;           // lines 1 to lineCount are the header
 
     const DesignerAttribute* Attribute(std::string_view name) const;
+    // Whether the attribute is there and True: VB_Exposed, VB_PredeclaredId.
+    bool IsTrue(std::string_view name) const;
     // The VB_Name attribute, else the outermost block's name; empty when neither is there.
     std::string VbName() const;
 };

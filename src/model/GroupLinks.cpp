@@ -12,11 +12,6 @@ namespace pellorin::model {
 
 namespace {
 
-bool AttributeIsTrue(const SourceFile& file, std::string_view name) {
-    const DesignerAttribute* attribute = file.header.Attribute(name);
-    return attribute != nullptr && EqualsIgnoringAsciiCase(attribute->value, "True");
-}
-
 bool IsTypeKind(SymbolKind kind) { return kind == SymbolKind::Type || kind == SymbolKind::Enum; }
 
 // What one member shows the projects that refer to it, by name key.
@@ -33,10 +28,10 @@ Exposed ExposedBy(const ProjectModel& model, std::uint32_t project) {
     exposed.nameKey = NameKey(model.Name());
     for (const SourceFile& file : model.files) {
         const bool classLike = file.entry.kind == EntryKind::Class || file.entry.kind == EntryKind::UserControl;
-        if (!classLike || !file.nameable || !AttributeIsTrue(file, "VB_Exposed")) continue;
+        if (!classLike || !file.nameable || !file.header.IsTrue("VB_Exposed")) continue;
         exposed.files.emplace(NameKey(file.vbName), file.symbol);
         exposed.globals.emplace(NameKey(file.vbName), file.symbol);
-        const bool global = AttributeIsTrue(file, "VB_GlobalNameSpace");
+        const bool global = file.header.IsTrue("VB_GlobalNameSpace");
         for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
             const Symbol& symbol = model.symbols[id];
             if (!symbol.IsPublic() || id == file.symbol) continue;

@@ -37,6 +37,9 @@ Value ValueTypes::ValueOf(SymbolId id, bool indexed) const {
     const Symbol& symbol = symbols_[id];
     switch (symbol.kind) {
     case SymbolKind::Form: return indexed ? Value{} : Value::Of(Shape::Object, id);
+    case SymbolKind::Class:
+        // A class with VB_PredeclaredId = True is named by its default instance, as a form is.
+        return indexed || !files_[symbol.file].header.IsTrue("VB_PredeclaredId") ? Value{} : Value::Of(Shape::Object, id);
     case SymbolKind::Module: return indexed ? Value{} : Value::Of(Shape::Module, id);
     case SymbolKind::Enum: return indexed ? Value{} : Value::Of(Shape::Enum, id);
     case SymbolKind::Control:

@@ -20,7 +20,12 @@ ProjectModel ShopProject() {
     MemoryFileSystem fs;
     fs.AddFile("/p/Shop.vbp", FileOf({"Type=Exe", "Name=\"Shop\"", "Form=frmShop.frm", "Module=Types; Types.bas",
                                       "Class=clsItem; clsItem.cls", "Class=clsBasket; clsBasket.cls",
-                                      "Class=IPriced; IPriced.cls", "UserControl=ctlTotal.ctl"}));
+                                      "Class=IPriced; IPriced.cls", "UserControl=ctlTotal.ctl",
+                                      "Class=clsTax; clsTax.cls"}));
+    fs.AddFile("/p/clsTax.cls", FileOf({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END",
+                                        "Attribute VB_Name = \"clsTax\"", "Attribute VB_PredeclaredId = True",
+                                        "Public Rate As Double", "Public Function Of(ByVal x As Currency) As Currency",
+                                        "End Function"}));
     fs.AddFile("/p/Types.bas", FileOf({
                                    "Attribute VB_Name = \"Types\"",
                                    "DefInt I-K",
@@ -117,6 +122,9 @@ ProjectModel ShopProject() {
                                      "Begin VB.Form frmShop ",
                                      "   Begin Shop.ctlTotal ctlSum ",
                                      "   End",
+                                     "   Begin Shop.ctlTotal ctlPart ",
+                                     "      Index           =   0",
+                                     "   End",
                                      "   Begin VB.TextBox txtQty ",
                                      "      Index           =   0",
                                      "   End",
@@ -135,10 +143,19 @@ ProjectModel ShopProject() {
                                      "    f.txtQty(0).Text = \"\"",
                                      "    mItem.Copy.Price = 1",
                                      "    mItem.mSecret = 1",
+                                     "    x = clsTax.Rate + clsItem.Price",
+                                     "    With clsTax",
+                                     "        x = .Of(1)",
+                                     "    End With",
+                                     "    x = clsTax(1).Rate",
                                      "End Sub",
                                      "Private Sub ctlSum_Recalc()",
                                      "End Sub",
                                      "Private Sub mItem_Changed()",
+                                     "End Sub",
+                                     "Private Sub ctlPart_Recalc(Index As Integer)",
+                                     "End Sub",
+                                     "Private Sub ctlSum_Click()",
                                      "End Sub",
                                  }));
     return BuildProjectModel(fs, "/p/Shop.vbp");
@@ -203,7 +220,11 @@ INSTANTIATE_TEST_SUITE_P(
         UseCase{"FormDefaultInstance", "frmShop", "frmShop.Total = 1", "Total", 0, "frmShop.Total"},
         UseCase{"ControlThroughAFormVariable", "frmShop", "f.txtQty(0).Text", "txtQty", 0, "frmShop.txtQty"},
         UseCase{"FunctionResultInAChain", "frmShop", "mItem.Copy.Price", "Copy", 0, "clsItem.Copy"},
-        UseCase{"MemberOfAFunctionResult", "frmShop", "mItem.Copy.Price", "Price", 0, "clsItem.Price"}),
+        UseCase{"MemberOfAFunctionResult", "frmShop", "mItem.Copy.Price", "Price", 0, "clsItem.Price"},
+        UseCase{"ClassDefaultInstance", "frmShop", "x = clsTax.Rate", "Rate", 0, "clsTax.Rate"},
+        UseCase{"ClassWithoutADefaultInstance", "frmShop", "x = clsTax.Rate", "Price", 0, "-"},
+        UseCase{"WithOnAClassDefaultInstance", "frmShop", "x = .Of(1)", "Of", 0, "clsTax.Of"},
+        UseCase{"ClassDefaultInstanceIsNoArray", "frmShop", "x = clsTax(1).Rate", "Rate", 0, "-"}),
     testing::CaseName<UseCase>);
 
 class ReturnValues : public testing::TagTable<Model> {};
@@ -259,6 +280,30 @@ INSTANTIATE_TEST_SUITE_P(
                         "Begin Shop.ctlTotal ctlSum"},
         DeclarationCase{"Label", "Types.Fill.Again", "", "-", "Again:"}),
     testing::CaseName<DeclarationCase>);
+
+struct HandlerCase {
+    const char* name;
+    const char* handler;  // a procedure of frmShop
+    const char* event;    // Describe() of the Event it handles, "-" for none
+};
+
+class HandledEvents : public ::testing::TestWithParam<HandlerCase> {};
+
+TEST_P(HandledEvents, BindTheHandlerToTheEventItsSourceDeclares) {
+    const HandlerCase& c = GetParam();
+    const SymbolId handler = testing::SymbolNamed(Model(), "frmShop", c.handler);
+    ASSERT_NE(handler, kNoSymbol) << c.handler;
+    EXPECT_EQ(Describe(Model(), Model().symbols[handler].handlesEvent), c.event);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, HandledEvents,
+    ::testing::Values(HandlerCase{"UserControlOnTheForm", "ctlSum_Recalc", "ctlTotal.Recalc"},
+                      HandlerCase{"ElementOfAUserControlArray", "ctlPart_Recalc", "ctlTotal.Recalc"},
+                      HandlerCase{"WithEventsVariable", "mItem_Changed", "clsItem.Changed"},
+                      HandlerCase{"AnEventTheUserControlDoesNotDeclare", "ctlSum_Click", "-"},
+                      HandlerCase{"TheFormsOwnEvent", "Form_Load", "-"}),
+    testing::CaseName<HandlerCase>);
 
 TEST(InnerSymbols, AreScopedByTheirProcedureOrType) {
     const SymbolId count = Described("Types.Fill.Count");

@@ -54,6 +54,15 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
     out += "</p>\n";
 }
 
+// An event procedure of a user control or a class leads to the Event it handles.
+void HandledEvent(std::string& out, const AnalysisView& view, SymbolId procedure) {
+    const SymbolId event = view.model.symbols[procedure].handlesEvent;
+    if (event == model::kNoSymbol) return;
+    out += "<p class=\"handles\"><b>Handles</b> ";
+    view.AppendDefinitionLink(out, event, false);
+    out += "</p>\n";
+}
+
 // An interface's member and the procedures that implement it lead to each other.
 void Interfaces(std::string& out, const AnalysisView& view, SymbolId procedure) {
     const SymbolId member = view.model.symbols[procedure].implements;
@@ -126,6 +135,7 @@ void AppendProcedureCalls(std::string& out, const AnalysisView& view, SymbolId p
     out += "<section class=\"calls\">";
     Callers(out, view, procedure);
     Callees(out, view, procedure);
+    HandledEvent(out, view, procedure);
     Interfaces(out, view, procedure);
     Figures(out, view, procedure);
     Tree(out, view, procedure, CallDirection::Callers);

@@ -14,6 +14,17 @@ std::string FileStem(std::string_view path) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
+std::vector<std::vector<model::Reference>> HandlerUses(const model::ProjectModel& model) {
+    std::vector<std::vector<model::Reference>> byFile(model.files.size());
+    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+        const model::Symbol& handler = model.symbols[id];
+        if (handler.handlesEvent == model::kNoSymbol) continue;
+        byFile[handler.file].push_back({handler.handlesEvent, handler.file, handler.line, handler.column,
+                                        static_cast<std::uint32_t>(handler.name.size()), id, model::UseKind::Plain});
+    }
+    return byFile;
+}
+
 }  // namespace
 
 Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages,
@@ -53,6 +64,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
+        project.handlersByFile = HandlerUses(*model);
     }
     if (group_ != nullptr) {
         for (const model::CrossReference& cross : group_->crossReferences) {
@@ -91,6 +103,7 @@ void Site::CollectUses() {
         for (std::uint32_t p = 0; p < projects_.size(); ++p) {
             for (const model::SourceFile& file : projects_[p].model->files) {
                 for (const model::Reference& reference : file.references) visit(p, p, reference);
+                for (const model::Reference& handler : projects_[p].handlersByFile[file.id]) visit(p, p, handler);
             }
         }
         if (group_ == nullptr) return;

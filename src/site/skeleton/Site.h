@@ -66,6 +66,9 @@ private:
         std::vector<std::uint32_t> useStart;  // by symbol, one past the last too
         std::vector<Use> uses;
         std::vector<std::vector<const model::CrossReference*>> crossByFile;
+        // A handler of an event the project declares, as a use of the event at the handler's name,
+        // by file: the event's list of uses leads to its handlers.
+        std::vector<std::vector<model::Reference>> handlersByFile;
     };
 
     void Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,

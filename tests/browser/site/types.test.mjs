@@ -65,3 +65,30 @@ test('the uses a method\'s definition counts are its references in xref.json, an
     await page.close();
   }
 });
+
+test('a user control\'s event and the form\'s handler of it lead to each other', async () => {
+  const { xref } = session.site;
+  const event = symbolNamed(xref, 'Recalc', 'event');
+  const handler = symbolNamed(xref, 'ctlSum_Recalc', 'sub');
+  assert.deepEqual(event.handlers, [handler.id]);
+  const { page, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, 'frmShop.frm.html')));
+  try {
+    // In the sections just above the handler's header.
+    const handles = page.locator('div.sections:has(+ pre.code #sym-ctlSum_Recalc) p.handles a');
+    assert.equal(await handles.textContent(), 'ctlTotal.Recalc');
+    await Promise.all([page.waitForURL(/ctlTotal\.ctl\.html#sym-Recalc$/), handles.click()]);
+    assert.equal(await page.textContent(':target'), 'Recalc');
+    assert.equal(await page.getAttribute(':target', 'title'), '2 uses: list them');
+    await Promise.all([page.waitForURL(/symbols\.html#u\d+$/), page.click(':target')]);
+    const uses = page.locator(`[id="u${event.id}"] ol.uses li`);
+    assert.deepEqual(await uses.allTextContents(), [
+      `frmShop.frm:${handler.line} Private Sub ctlSum_Recalc()`,
+      'ctlTotal.ctl:35 RaiseEvent Recalc',
+    ]);
+    await Promise.all([page.waitForURL(new RegExp(`frmShop\\.frm\\.html#L${handler.line}$`)), uses.first().locator('a').click()]);
+    assert.match(await page.textContent(':target'), /Private Sub ctlSum_Recalc\(\)/);
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+});

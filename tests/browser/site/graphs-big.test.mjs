@@ -11,12 +11,23 @@ import { syntheticSession } from './siteOf.mjs';
 
 const session = syntheticSession();
 
-test('a node of the folder graph opens the graph of its folder', async () => {
+// Opens graphs.html and gives `body` the page and the labels of the nodes of the top drawing of
+// the section `graph` ('#forms', '#files'), once its script has made it zoomable.
+async function withTopOf(graph, body) {
   const { page, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, 'graphs.html')));
   try {
-    const top = '#files > .drawing';
+    const top = `${graph} > .drawing`;
     await page.waitForSelector(`${top}.zoomable`);
-    const folders = await page.$$eval(`${top} g.node`, (nodes) => nodes.map((node) => node.querySelector('text').textContent));
+    const labels = await page.$$eval(`${top} g.node`, (nodes) => nodes.map((node) => node.querySelector('text').textContent));
+    await body(page, top, labels);
+    assert.deepEqual(errors, []);
+  } finally {
+    await page.close();
+  }
+}
+
+test('a node of the folder graph opens the graph of its folder', async () => {
+  await withTopOf('#files', async (page, top, folders) => {
     assert.deepEqual(folders.sort(), ['forms', 'modules']);
     const node = `${top} a[*|href="#filegraph-folder2-modules"]`;
     await Promise.all([page.waitForURL(/#filegraph-folder2-modules$/), page.click(node)]);
@@ -30,18 +41,11 @@ test('a node of the folder graph opens the graph of its folder', async () => {
     assert.equal(shown.files, 10);
     // scrolled to, below the page's sticky header
     assert.ok(shown.top >= 0 && shown.top < shown.height / 4, JSON.stringify(shown));
-    assert.deepEqual(errors, []);
-  } finally {
-    await page.close();
-  }
+  });
 });
 
 test('a part of the form graph opens its own graph, whose forms lead to their pages', async () => {
-  const { page, errors } = await openPage(session.browser, fileUrl(path.join(session.site.dir, 'graphs.html')));
-  try {
-    const top = '#forms > .drawing';
-    await page.waitForSelector(`${top}.zoomable`);
-    const parts = await page.$$eval(`${top} g.node`, (nodes) => nodes.map((node) => node.querySelector('text').textContent));
+  await withTopOf('#forms', async (page, top, parts) => {
     assert.ok(parts.length >= 2, JSON.stringify(parts));
     assert.deepEqual(parts, parts.map((_, n) => `Part ${n + 1}`));
     await Promise.all([page.waitForURL(/#formgraph-part2$/), page.click(`${top} a[*|href="#formgraph-part2"]`)]);
@@ -63,8 +67,5 @@ test('a part of the form graph opens its own graph, whose forms lead to their pa
     const node = page.locator(`${part} .drawing g.node.form a[*|href="${formPage}"]`);
     await Promise.all([page.waitForURL((url) => url.pathname.endsWith(`/${formPage}`)), node.click()]);
     assert.match(await page.textContent('h1'), new RegExp(form.replace(/^frm/, ''), 'i'));
-    assert.deepEqual(errors, []);
-  } finally {
-    await page.close();
-  }
+  });
 });

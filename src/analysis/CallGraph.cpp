@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "analysis/FileByFile.h"
 #include "analysis/SymbolKinds.h"
 
 namespace pellorin::analysis {
@@ -18,37 +19,35 @@ struct Call {
     UseSite site;
 };
 
-std::vector<Call> CallsOf(const model::ProjectModel& model) {
+// One file's calls as edges, by caller and callee, each edge's uses in line order. The callers
+// are the file's own procedures, whose ids lie together after those of the files before it.
+std::vector<CallEdge> EdgesOf(const model::ProjectModel& model, const SourceFile& file) {
     std::vector<Call> calls;
-    for (const SourceFile& file : model.files) {
-        for (const Reference& use : file.references) {
-            if (use.enclosing == model::kNoSymbol || !IsCallable(model.symbols[use.symbol].kind)) continue;
-            if (use.use == model::UseKind::Result) continue;  // its own return value, not a call
-            calls.push_back({use.enclosing, use.symbol, UseSite::Of(use)});
-        }
+    for (const Reference& use : file.references) {
+        if (use.enclosing == model::kNoSymbol || !IsCallable(model.symbols[use.symbol].kind)) continue;
+        if (use.use == model::UseKind::Result) continue;  // its own return value, not a call
+        calls.push_back({use.enclosing, use.symbol, UseSite::Of(use)});
     }
-    return calls;
+    std::stable_sort(calls.begin(), calls.end(), [](const Call& a, const Call& b) {
+        return a.caller != b.caller ? a.caller < b.caller : a.callee < b.callee;
+    });
+    std::vector<CallEdge> edges;
+    for (const Call& call : calls) {
+        if (edges.empty() || edges.back().caller != call.caller || edges.back().callee != call.callee) {
+            edges.push_back({call.caller, call.callee, {}});
+        }
+        edges.back().sites.push_back(call.site);
+    }
+    return edges;
 }
 
 }  // namespace
 
-CallGraph CallGraph::Build(const model::ProjectModel& model) {
-    const std::vector<Call> calls = CallsOf(model);
-    const std::size_t symbols = model.symbols.size();
-    // By callee, then (stable) by caller: sorted by caller, callee and then file order.
-    const Buckets byCallee(calls.size(), symbols, [&](std::size_t n) { return calls[n].callee; });
-    const std::vector<std::uint32_t>& calleeOrder = byCallee.Order();
-    const Buckets byCaller(calls.size(), symbols, [&](std::size_t n) { return calls[calleeOrder[n]].caller; });
-
+CallGraph CallGraph::Build(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
     CallGraph graph;
-    for (std::uint32_t position : byCaller.Order()) {
-        const Call& call = calls[calleeOrder[position]];
-        if (graph.edges_.empty() || graph.edges_.back().caller != call.caller || graph.edges_.back().callee != call.callee) {
-            graph.edges_.push_back({call.caller, call.callee, {}});
-        }
-        graph.edges_.back().sites.push_back(call.site);
-    }
+    graph.edges_ = JoinedFileByFile<CallEdge>(model, forEach, [&](const SourceFile& file) { return EdgesOf(model, file); });
     const std::vector<CallEdge>& edges = graph.edges_;
+    const std::size_t symbols = model.symbols.size();
     graph.calleeEdges_ = Buckets(edges.size(), symbols, [&](std::size_t n) { return edges[n].caller; });
     graph.callerEdges_ = Buckets(edges.size(), symbols, [&](std::size_t n) { return edges[n].callee; });
     return graph;

@@ -5,6 +5,7 @@
 
 #include "analysis/Buckets.h"
 #include "analysis/UseSite.h"
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
 namespace pellorin::analysis {
@@ -22,7 +23,8 @@ struct CallEdge {
 class CallGraph {
 public:
     CallGraph() = default;
-    static CallGraph Build(const model::ProjectModel& model);
+    // Each file's calls found through `forEach`, then joined in file order.
+    static CallGraph Build(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
     // What `caller` calls, by callee id; whom `callee` is called by, by caller id.
     std::vector<const CallEdge*> Callees(model::SymbolId caller) const { return Collect(calleeEdges_, caller); }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "analysis/UseSite.h"
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
 namespace pellorin::analysis {
@@ -17,8 +18,9 @@ struct FileUse {
     UseSite first;     // the first of them, in `from`
 };
 
-// Which files use which, from every reference whose symbol another file defines; by `from`, then `to`.
-std::vector<FileUse> FileUsesOf(const model::ProjectModel& model);
+// Which files use which, from every reference whose symbol another file defines; by `from`, then
+// `to`. Each file's are found through `forEach`.
+std::vector<FileUse> FileUsesOf(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
 // A file's uses both ways, found without going through every use of the project: each code page
 // shows its file's, so a scan for each would grow with the square of the project.

@@ -3,6 +3,8 @@
 #include <map>
 #include <optional>
 
+#include "analysis/FileByFile.h"
+
 namespace pellorin::analysis {
 
 namespace {
@@ -32,6 +34,21 @@ model::SymbolId FormOf(const model::ProjectModel& model, model::SymbolId id) {
     return model.symbols[symbol.typeSymbol].kind == model::SymbolKind::Form ? symbol.typeSymbol : model::kNoSymbol;
 }
 
+// The edges of one file's code, in line order.
+std::vector<FormEdge> EdgesOf(const model::ProjectModel& model, const model::SourceFile& file) {
+    std::vector<FormEdge> edges;
+    for (const model::Reference& reference : file.references) {
+        const model::SymbolId form = FormOf(model, reference.symbol);
+        if (form == model::kNoSymbol) continue;
+        const std::optional<FormUse> use = FormUseOf(reference.use);
+        // A variable's other uses are uses of the variable, not of the form.
+        if (!use || (form != reference.symbol && *use == FormUse::Use)) continue;
+        const model::SymbolId from = reference.enclosing != model::kNoSymbol ? reference.enclosing : file.symbol;
+        edges.push_back({from, form, *use, UseSite::Of(reference)});
+    }
+    return edges;
+}
+
 }  // namespace
 
 const char* FormUseName(FormUse use) {
@@ -45,20 +62,10 @@ const char* FormUseName(FormUse use) {
     return "";
 }
 
-FormGraph FormGraphOf(const model::ProjectModel& model) {
+FormGraph FormGraphOf(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
     FormGraph graph;
     graph.startup = model.StartupSymbol();
-    for (const model::SourceFile& file : model.files) {
-        for (const model::Reference& reference : file.references) {
-            const model::SymbolId form = FormOf(model, reference.symbol);
-            if (form == model::kNoSymbol) continue;
-            const std::optional<FormUse> use = FormUseOf(reference.use);
-            // A variable's other uses are uses of the variable, not of the form.
-            if (!use || (form != reference.symbol && *use == FormUse::Use)) continue;
-            const model::SymbolId from = reference.enclosing != model::kNoSymbol ? reference.enclosing : file.symbol;
-            graph.edges.push_back({from, form, *use, UseSite::Of(reference)});
-        }
-    }
+    graph.edges = JoinedFileByFile<FormEdge>(model, forEach, [&](const model::SourceFile& file) { return EdgesOf(model, file); });
     return graph;
 }
 

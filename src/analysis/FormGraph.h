@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/UseSite.h"
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
 namespace pellorin::analysis {
@@ -35,7 +36,8 @@ struct FormGraph {
     model::SymbolId startup = model::kNoSymbol;  // the startup form, or Sub Main
 };
 
-FormGraph FormGraphOf(const model::ProjectModel& model);
+// Each file's edges are found through `forEach`.
+FormGraph FormGraphOf(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
 inline constexpr std::size_t kFormUses = 5;
 

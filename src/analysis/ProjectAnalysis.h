@@ -27,7 +27,7 @@ struct ProjectAnalysis {
     ProjectMetrics metrics;
 };
 
-// Files are measured through `forEach`, each on its own; the rest reads the whole model.
+// The parts take the model file by file through `forEach`.
 ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
 }  // namespace pellorin::analysis

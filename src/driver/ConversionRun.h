@@ -15,8 +15,8 @@ namespace pellorin {
 struct RunOptions {
     // How many failures the completion message lists; the rest are counted.
     std::size_t failuresShown = 10;
-    // How many files are converted side by side; below 1, one a core. The pages are the same
-    // whatever the number.
+    // How many files are converted side by side; below 1, one for each CPU the process may
+    // run on. The pages are the same whatever the number.
     int workers = 1;
     // Links relative to each page, so that the pages can be moved or served.
     bool relativeLinks = false;

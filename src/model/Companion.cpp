@@ -11,8 +11,6 @@ namespace pellorin::model {
 
 namespace {
 
-std::uint32_t Little(std::string_view bytes, std::size_t at, std::size_t width) { return LittleEndian(bytes, at, width); }
-
 constexpr std::string_view kCompanionExtensions[] = {".frx", ".ctx", ".dsx", ".pgx", ".dox"};
 constexpr const char* kPastTheEnd = "runs past the end of the file";
 
@@ -46,7 +44,7 @@ std::optional<std::string_view> PrefixedText(std::string_view record, std::size_
     for (std::size_t n = escaped ? 0 : 1; n < kPrefixes.size(); ++n) {
         const auto [skip, width] = kPrefixes[n];
         if (record.size() < skip + width) continue;
-        const std::optional<std::string_view> text = Counted(record, skip + width, Little(record, skip, width));
+        const std::optional<std::string_view> text = Counted(record, skip + width, LittleEndian(record, skip, width));
         if (text && !HoldsNul(*text)) {
             used = skip + width + text->size();
             return text;
@@ -82,7 +80,8 @@ std::optional<CompanionReference> CompanionReferenceOf(std::string_view value) {
     return reference;
 }
 
-std::vector<CompanionFile> ReadCompanions(FileSystem& fs, const std::string& designerPath, const DesignerHeader& header) {
+std::vector<CompanionFile> ReadCompanions(FileSystem& fs, const std::string& designerPath, const DesignerHeader& header,
+                                          const ReadRules& rules) {
     std::vector<CompanionFile> companions;
     for (const DesignerObject& object : header.objects) {
         for (const DesignerProperty& property : object.properties) {
@@ -94,8 +93,10 @@ std::vector<CompanionFile> ReadCompanions(FileSystem& fs, const std::string& des
                 companion.problem = "not beside its designer file";
                 continue;
             }
+            const std::string path = std::string(ParentOf(designerPath)) + "/" + companion.name;
             try {
-                companion.bytes = fs.ReadBytes(std::string(ParentOf(designerPath)) + "/" + companion.name);
+                companion.problem = rules.Refusal(companion.name, fs.RealPath(path));
+                if (companion.problem.empty()) companion.bytes = fs.ReadBytes(path, rules.mostFileBytes);
             } catch (const RunTimeError& error) {
                 companion.problem = ErrorText(error.Code());
             }
@@ -123,7 +124,7 @@ CompanionValue<std::string> CompanionText(std::string_view file, std::uint32_t o
 CompanionValue<std::vector<std::string>> CompanionList(std::string_view file, std::uint32_t offset) {
     const std::optional<std::string_view> record = RecordAt(file, offset);
     if (!record || record->size() < 2) return {std::nullopt, kPastTheEnd};
-    const std::uint32_t count = Little(*record, 0, 2);
+    const std::uint32_t count = LittleEndian(*record, 0, 2);
     // Each item takes a byte at least: a count beyond the file is no list.
     if (count > record->size()) return {std::nullopt, "holds no list there"};
     for (const std::size_t width : {2, 1}) {
@@ -131,7 +132,7 @@ CompanionValue<std::vector<std::string>> CompanionList(std::string_view file, st
         std::size_t at = 2;
         while (items.size() < count) {
             if (record->size() < at + width) break;
-            const std::optional<std::string_view> item = Counted(record->substr(at), width, Little(*record, at, width));
+            const std::optional<std::string_view> item = Counted(record->substr(at), width, LittleEndian(*record, at, width));
             if (!item || HoldsNul(*item)) break;
             items.emplace_back(*item);
             at += width + item->size();
@@ -171,7 +172,7 @@ PictureFormat PictureFormatOf(std::string_view data) {
     if (starts("\xD7\xCD\xC6\x9A") || starts("\1\0\x09\0"sv) || starts("\2\0\x09\0"sv)) return PictureFormat::Wmf;
     if (data.size() >= 44 && starts("\1\0\0\0"sv) && data.substr(40, 4) == " EMF") return PictureFormat::Emf;
     if (data.size() >= 4) {
-        const std::uint32_t header = Little(data, 0, 4);
+        const std::uint32_t header = LittleEndian(data, 0, 4);
         if (header == 12 || header == 40 || header == 52 || header == 56 || header == 108 || header == 124) {
             return PictureFormat::Dib;
         }
@@ -188,8 +189,8 @@ CompanionValue<CompanionPicture> CompanionPictureAt(std::string_view file, std::
         return bytes && PictureFormatOf(*bytes) != PictureFormat::Unknown;
     };
     if (record->size() >= 12 && record->substr(4, 4) == "lt\0\0"sv) {
-        data = Counted(*record, 12, Little(*record, 8, 4));
-    } else if (const auto sized = Counted(*record, 4, Little(*record, 0, 4)); known(sized) || !known(record)) {
+        data = Counted(*record, 12, LittleEndian(*record, 8, 4));
+    } else if (const auto sized = Counted(*record, 4, LittleEndian(*record, 0, 4)); known(sized) || !known(record)) {
         data = sized;
     } else {
         data = record;  // an image without a header of its own: it knows its own size

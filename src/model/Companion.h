@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/DesignerHeader.h"
+#include "model/EntryFiles.h"
 #include "platform/FileSystem.h"
 
 namespace pellorin::model {
@@ -30,8 +31,10 @@ std::optional<CompanionReference> CompanionReferenceOf(std::string_view value);
 
 // Reads every companion the header's properties name, found beside `designerPath` in any letter
 // case. Only a bare file name with a companion's extension is looked for: nothing is read from
-// another directory because a header says so.
-std::vector<CompanionFile> ReadCompanions(FileSystem& fs, const std::string& designerPath, const DesignerHeader& header);
+// another directory because a header says so, and a companion obeys the project's rules as the
+// files it lists do: within the source root, links followed, and within the largest size.
+std::vector<CompanionFile> ReadCompanions(FileSystem& fs, const std::string& designerPath, const DesignerHeader& header,
+                                          const ReadRules& rules);
 
 const CompanionFile* FindCompanion(const std::vector<CompanionFile>& companions, std::string_view name);
 

@@ -66,9 +66,9 @@ void NameFile(SourceFile& file, ProjectFormat format) {
 
 // Decoding, lexing, the designer header with its binary companions and the definitions of one file.
 FileDefinitions ReadFile(FileSystem& fs, SourceFile& file, SourceText text, Utf8Check check, const std::string& codePage,
-                         ProjectFormat format, const CompileConstants& constants) {
+                         ProjectFormat format, const CompileConstants& constants, const ReadRules& rules) {
     file.header = ReadDesignerHeader(text);
-    file.companions = ReadCompanions(fs, file.diskPath, file.header);
+    file.companions = ReadCompanions(fs, file.diskPath, file.header, rules);
     const bool utf8 = check.IsUtf8Text();
     file.encoding = utf8 ? "utf-8" : codePage;
     const ByteGrouping grouping = utf8 ? ByteGrouping::Single : CodePageNamed(codePage).grouping;
@@ -244,7 +244,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     const CompileConstants constants = ProjectConstants(model.project);
     options.forEach(model.files.size(), [&](std::size_t n) {
         definitions[n] = ReadFile(fs, model.files[n], std::move(*fileReads[n]->text), fileReads[n]->utf8, model.codePage,
-                                  model.project.format, constants);
+                                  model.project.format, constants, options.reading);
     });
     reads.clear();
 

@@ -13,10 +13,12 @@ namespace pellorin {
 
 namespace {
 
+constexpr std::int64_t kMostSettingBytes = 4096;  // a cgroup setting is one short line
+
 std::optional<std::string> Contents(FileSystem& fs, const std::string& path) {
     try {
         if (!fs.Exists(path)) return std::nullopt;
-        return fs.ReadBytes(path);
+        return fs.ReadBytes(path, kMostSettingBytes);
     } catch (const std::exception&) {
         return std::nullopt;  // a file that cannot be read sets no limit
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -57,9 +58,13 @@ class StagedOutput {
 public:
     virtual ~StagedOutput() = default;
     virtual const std::string& Directory() const = 0;
-    // Puts the staging folder in the directory's place at once, then removes what it held.
-    virtual void Commit() = 0;
+    // Puts the staging folder in the directory's place at once, then removes what it held, on
+    // `workers` threads.
+    virtual void Commit(int workers) = 0;
 };
+
+// A size limit that refuses nothing.
+inline constexpr std::int64_t kAnySize = std::numeric_limits<std::int64_t>::max();
 
 // Every file operation of the engine. Failures are RunTimeErrors; opening a missing file in an
 // existing directory is FileNotFound, anything under a missing directory PathNotFound, and
@@ -69,8 +74,10 @@ class FileSystem {
 public:
     virtual ~FileSystem() = default;
     virtual std::unique_ptr<TextReader> OpenRead(const std::string& path) = 0;
-    // The whole file as it is on the disk, found and checked as OpenRead finds and checks it.
-    virtual std::string ReadBytes(const std::string& path) = 0;
+    // The whole file as it is on the disk, found and checked as OpenRead finds and checks it. A
+    // file over `mostBytes` is refused (FileTooLarge) before its bytes are had, and again should
+    // it grow while it is read.
+    virtual std::string ReadBytes(const std::string& path, std::int64_t mostBytes) = 0;
     virtual std::unique_ptr<TextWriter> OpenWrite(const std::string& path) = 0;
     // Where `path` leads, found as OpenRead finds a file (letter case aside) and with every
     // symbolic link followed; the absolute path as given when nothing is there.

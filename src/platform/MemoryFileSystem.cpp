@@ -166,11 +166,13 @@ void MemoryFileSystem::CheckLocked(FileOperation operation, const std::string& p
     }
 }
 
-std::string MemoryFileSystem::ReadBytes(const std::string& path) {
+std::string MemoryFileSystem::ReadBytes(const std::string& path, std::int64_t mostBytes) {
     std::lock_guard lock(mutex_);
     const std::string key = Key(path);
     CheckLocked(FileOperation::OpenRead, key);
-    return Find(key)->second;
+    const std::string& bytes = Find(key)->second;
+    if (static_cast<std::int64_t>(bytes.size()) > mostBytes) throw RunTimeError(ErrorCode::FileTooLarge, path);
+    return bytes;
 }
 
 std::map<std::string, std::string>::const_iterator MemoryFileSystem::Find(const std::string& key) const {
@@ -228,7 +230,7 @@ public:
     MemoryStaging(std::string staging, std::function<void(bool)> end) : staging_(std::move(staging)), end_(std::move(end)) {}
     ~MemoryStaging() override { end_(committed_); }
     const std::string& Directory() const override { return staging_; }
-    void Commit() override { committed_ = true; }
+    void Commit(int) override { committed_ = true; }
 
 private:
     std::string staging_;

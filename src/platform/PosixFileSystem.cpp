@@ -86,9 +86,10 @@ std::unique_ptr<TextReader> PosixFileSystem::OpenRead(const std::string& path) {
     return std::make_unique<BufferedTextReader>(std::move(source), native);
 }
 
-std::string PosixFileSystem::ReadBytes(const std::string& path) {
+std::string PosixFileSystem::ReadBytes(const std::string& path, std::int64_t mostBytes) {
     std::string native;
     const auto source = OpenBytes(path, native);
+    if (source->Length() > mostBytes) throw RunTimeError(ErrorCode::FileTooLarge, path);
     std::string bytes(static_cast<std::size_t>(source->Length()), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
@@ -99,7 +100,10 @@ std::string PosixFileSystem::ReadBytes(const std::string& path) {
     bytes.resize(filled);
     // A file that grew since it was measured is read to its end all the same.
     char more[65536];
-    for (std::size_t got; (got = source->Read(more, sizeof more)) > 0;) bytes.append(more, got);
+    for (std::size_t got; (got = source->Read(more, sizeof more)) > 0;) {
+        if (static_cast<std::int64_t>(bytes.size() + got) > mostBytes) throw RunTimeError(ErrorCode::FileTooLarge, path);
+        bytes.append(more, got);
+    }
     return bytes;
 }
 

@@ -18,7 +18,7 @@ class PosixFileSystem : public FileSystem {
 public:
     PosixFileSystem();
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
-    std::string ReadBytes(const std::string& path) override;
+    std::string ReadBytes(const std::string& path, std::int64_t mostBytes) override;
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
     std::string RealPath(const std::string& path) override;
     bool Exists(const std::string& path) override;

@@ -110,7 +110,7 @@ std::unique_ptr<TextReader> ScratchFiles::OpenRead(const std::string& path) {
     if (source->second) return ReaderOf(source->second, path);
     auto reader = disk_.OpenRead(path);
     if (reader->Length() < 0 || static_cast<std::size_t>(reader->Length()) > Room()) return reader;
-    auto bytes = std::make_shared<const std::string>(disk_.ReadBytes(path));
+    auto bytes = std::make_shared<const std::string>(disk_.ReadBytes(path, kAnySize));
     // A file with a very long line is read from the disk each time: its passes hold that line
     // once more, and the memory goes to them.
     if (LongestLine(*bytes) > kLongestHeldLine) {

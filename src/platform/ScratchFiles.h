@@ -27,7 +27,9 @@ public:
     void WriteToDisk(const std::string& path);
 
     std::unique_ptr<TextReader> OpenRead(const std::string& path) override;
-    std::string ReadBytes(const std::string& path) override { return disk_.ReadBytes(path); }
+    std::string ReadBytes(const std::string& path, std::int64_t mostBytes) override {
+        return disk_.ReadBytes(path, mostBytes);
+    }
     std::unique_ptr<TextWriter> OpenWrite(const std::string& path) override;
     std::string RealPath(const std::string& path) override { return disk_.RealPath(path); }
     bool Exists(const std::string& path) override { return disk_.Exists(path); }

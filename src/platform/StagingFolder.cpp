@@ -11,6 +11,7 @@
 
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
+#include "platform/TreeRemoval.h"
 
 namespace pellorin {
 
@@ -25,11 +26,6 @@ FileDescriptor LockedDirectory(int parent, const std::string& leaf, const std::s
         throw RunTimeError(ErrorCode::DirectoryBusy, shown);
     }
     return directory;
-}
-
-void RemoveTree(const std::string& path) {
-    std::error_code ignored;  // what cannot be removed stays, and is removed by the next run
-    std::filesystem::remove_all(path, ignored);
 }
 
 // Listed whole before any is moved: a directory read while it changes may skip an entry.
@@ -72,24 +68,24 @@ bool StagingFolder::MakeStaging() {
     stagingLeaf_ = inside_ ? std::string(".pellorin-new") : StagingName(leaf_);
     staging_ = (inside_ ? target_ : std::string(ParentOf(target_))) + "/" + stagingLeaf_;
     // What a killed run left, unless a live one is writing it.
-    if (LockedDirectory(holder_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_);
+    if (LockedDirectory(holder_.Get(), stagingLeaf_, target_).Valid()) RemoveTree(staging_, 1);
     return mkdirat(holder_.Get(), stagingLeaf_.c_str(), 0755) == 0;
 }
 
 StagingFolder::~StagingFolder() {
     done_();
-    if (!committed_) RemoveTree(staging_);
+    if (!committed_) RemoveTree(staging_, 1);
 }
 
-void StagingFolder::Commit() {
+void StagingFolder::Commit(int workers) {
     if (inside_) {
-        MoveInside();
+        MoveInside(workers);
     } else {
         ExchangeBeside();
     }
     committed_ = true;
     // The staging name now holds the previous contents, or nothing.
-    RemoveTree(staging_);
+    RemoveTree(staging_, workers);
 }
 
 void StagingFolder::ExchangeBeside() {
@@ -99,21 +95,21 @@ void StagingFolder::ExchangeBeside() {
     if (moved != 0 && exists && (errno == EINVAL || errno == ENOSYS)) {
         // A file system that cannot exchange two names: the old one steps aside for a moment.
         const std::string aside = "." + ShortenedName(leaf_, 200) + ".pellorin-old";
-        RemoveTree(std::string(ParentOf(target_)) + "/" + aside);
+        RemoveTree(std::string(ParentOf(target_)) + "/" + aside, 1);
         moved = renameat(parent_.Get(), leaf_.c_str(), parent_.Get(), aside.c_str());
         if (moved == 0) {
             moved = renameat(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str());
             if (moved != 0) renameat(parent_.Get(), aside.c_str(), parent_.Get(), leaf_.c_str());
         }
-        if (moved == 0) RemoveTree(std::string(ParentOf(target_)) + "/" + aside);
+        if (moved == 0) RemoveTree(std::string(ParentOf(target_)) + "/" + aside, 1);
     }
     if (moved != 0) FailWithErrno(errno, target_);
 }
 
-void StagingFolder::MoveInside() {
+void StagingFolder::MoveInside(int workers) {
     // The previous entries go into a folder of their own first, so that none is in the way.
     const std::string asideLeaf = ".pellorin-old";
-    RemoveTree(target_ + "/" + asideLeaf);
+    RemoveTree(target_ + "/" + asideLeaf, 1);
     if (mkdirat(targetLock_.Get(), asideLeaf.c_str(), 0755) != 0) FailWithErrno(errno, target_);
     for (const std::string& name : Names(target_)) {
         if (name == stagingLeaf_ || name == asideLeaf) continue;
@@ -126,7 +122,7 @@ void StagingFolder::MoveInside() {
             FailWithErrno(errno, target_ + "/" + name);
         }
     }
-    RemoveTree(target_ + "/" + asideLeaf);
+    RemoveTree(target_ + "/" + asideLeaf, workers);
 }
 
 }  // namespace pellorin

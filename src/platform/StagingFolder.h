@@ -24,13 +24,13 @@ public:
     StagingFolder& operator=(const StagingFolder&) = delete;
 
     const std::string& Directory() const override { return staging_; }
-    void Commit() override;
+    void Commit(int workers) override;
 
 private:
     // In the place inside_ says; false with errno when it cannot be made.
     bool MakeStaging();
     void ExchangeBeside();
-    void MoveInside();
+    void MoveInside(int workers);
 
     std::string target_;
     std::string leaf_;

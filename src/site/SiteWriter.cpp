@@ -115,7 +115,7 @@ private:
         if (outcome_.stopped || outcome_.log.Failures().size() > failuresBeforeWriting_) return;
         outcome_.log.Run(
             [&] {
-                staged.Commit();
+                staged.Commit(workers_);
                 outcome_.replaced = true;
             },
             [&] { return request_.outDir + " (putting the new site in its place)"; });

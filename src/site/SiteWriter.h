@@ -20,7 +20,7 @@ struct SiteRequest {
     std::string codePage;  // what files that are not UTF-8 are decoded from; empty: detect it
     std::string sourceRoot;  // the folder the project may read below; empty: found from the project
     std::int64_t mostFileBytes = model::kDefaultMostFileBytes;
-    int workers = 1;       // files read and pages written side by side; below 1, one a core
+    int workers = 1;       // files read and pages written side by side; below 1, one a usable CPU
     bool force = false;    // replace a directory that holds something other than a site
     // Asked from every worker between steps: true stops the run, the previous site kept.
     std::function<bool()> stopRequested;

@@ -1,6 +1,7 @@
 // The analysis of both example projects, read from the disk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "analysis/ProjectAnalysis.h"
@@ -69,6 +70,47 @@ TEST_P(ExampleAnalysis, TheFormGraphLeadsFromTheStartupForm) {
     EXPECT_EQ(edges, GetParam().formEdges);
     ASSERT_NE(example.analysis.formGraph.startup, model::kNoSymbol);
     EXPECT_EQ(Describe(model, example.analysis.formGraph.startup), model.files[0].vbName);
+}
+
+std::string Where(const UseSite& site) {
+    return std::to_string(site.file) + ":" + std::to_string(site.line) + ":" + std::to_string(site.column);
+}
+
+// The parts that join what each file gives, a line an item, in their order.
+std::vector<std::string> JoinedParts(const model::ProjectModel& model, const ProjectAnalysis& analysis) {
+    std::vector<std::string> lines;
+    for (const CallEdge& edge : analysis.calls.Edges()) {
+        std::string line = "call " + Describe(model, edge.caller) + " " + Describe(model, edge.callee);
+        for (const UseSite& site : edge.sites) line += " " + Where(site);
+        lines.push_back(line);
+    }
+    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+        for (const CallEdge* edge : analysis.calls.Callers(id)) lines.push_back("caller " + Describe(model, edge->caller));
+    }
+    for (const FileUse& use : analysis.fileUses) {
+        lines.push_back("file " + model.files[use.from].vbName + " " + model.files[use.to].vbName + " " +
+                        std::to_string(use.uses) + " " + Where(use.first));
+    }
+    for (const FormEdge& edge : analysis.formGraph.edges) {
+        lines.push_back("form " + Describe(model, edge.from) + " " + FormUseName(edge.use) + " " + Describe(model, edge.to) +
+                        " " + Where(edge.site));
+    }
+    return lines;
+}
+
+// The workers may take the files in any order: here the last first.
+void ForEachBackwards(std::size_t count, const std::function<void(std::size_t)>& body) {
+    for (std::size_t n = count; n > 0; --n) body(n - 1);
+}
+
+TEST_P(ExampleAnalysis, IsTheSameWhateverOrderTheFilesAreTakenIn) {
+    const Example& example = ExampleOf(GetParam().project);
+    const std::vector<std::string> inOrder = JoinedParts(example.model, example.analysis);
+    EXPECT_EQ(JoinedParts(example.model, AnalyseProject(example.model, ForEachBackwards)), inOrder);
+    for (const char* part : {"call ", "caller ", "file ", "form "}) {
+        EXPECT_TRUE(std::any_of(inOrder.begin(), inOrder.end(), [&](const std::string& line) { return line.starts_with(part); }))
+            << part;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

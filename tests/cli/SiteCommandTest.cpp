@@ -256,6 +256,30 @@ TEST_F(SiteCommand, AFileOverTheLargestSizeIsRefusedBeforeItIsRead) {
     EXPECT_EQ(Run({"--site", "--max-file-size", "2X", "vb/Shop.vbp", "out"}).status, kRefused);
 }
 
+// A form's binary companion is read under the rules of the files the project lists: a link out of
+// the source root is not followed and a huge one is refused by its size, and the form's page is
+// still written with placeholders and a note of why.
+TEST_F(SiteCommand, AFormsCompanionsObeyTheSourceRootAndTheLargestSize) {
+    WriteBytes(dir.Path() + "/secret.frx", "\x0Cthe password");
+    fs::create_symlink(dir.Path() + "/secret.frx", dir.Path() + "/vb/forms/Linked.frx");
+    WriteBytes(dir.Path() + "/vb/forms/Huge.frx", "");
+    fs::resize_file(dir.Path() + "/vb/forms/Huge.frx", std::uintmax_t{64} << 30);
+    WriteBytes(dir.Path() + "/vb/forms/MAIN.FRM",
+               "VERSION 5.00\r\nBegin VB.Form frmMain \r\n   Caption = $\"Linked.frx\":0000\r\n"
+               "   Begin VB.Label lblA \r\n      Caption = $\"Huge.frx\":0000\r\n      Height = 300\r\n      Left = 100\r\n"
+               "      Top = 100\r\n      Width = 1200\r\n   End\r\nEnd\r\n"
+               "Attribute VB_Name = \"frmMain\"\r\n");
+    const auto result = Run({"--site", "--max-file-size", "2K", "vb/Shop.vbp", "out"});
+    EXPECT_EQ(result.status, kClean) << result.out;
+    const std::string design = ReadBytes(dir.Path() + "/out/Forms/Main.frm.design.html");
+    EXPECT_NE(design.find("Linked.frx is outside the source root"), std::string::npos);
+    EXPECT_NE(design.find("Huge.frx could not be read (refused: larger than the largest file read"), std::string::npos);
+    for (const auto& entry : fs::recursive_directory_iterator(dir.Path() + "/out")) {
+        EXPECT_FALSE(entry.is_regular_file() && ReadBytes(entry.path()).find("the password") != std::string::npos)
+            << entry.path();
+    }
+}
+
 // Names that differ in letter case alone are two files on this disk, and both are published;
 // two names for one file are one.
 TEST_F(SiteCommand, FilesWhoseNamesDifferInLetterCaseAloneBothGetPages) {

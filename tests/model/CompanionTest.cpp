@@ -166,5 +166,23 @@ TEST(Companions, AreFoundBesideTheFormInAnyCaseAndMissingOnesAreProblems) {
     EXPECT_TRUE(companions[2].bytes.empty());
 }
 
+TEST(Companions, OverTheLargestSizeAreRefusedAsTheFilesListedAre) {
+    MemoryFileSystem fs;
+    fs.AddFile("/p/P.vbp", FileOf({"Form=Main.frm"}));
+    fs.AddFile("/p/Main.frm", FileOf({"VERSION 5.00", "Begin VB.Form frmMain ", "   Caption = $\"Small.frx\":0000",
+                                      "   Icon = \"Big.frx\":0000", "End"}));
+    fs.AddFile("/p/Small.frx", "\x02OK"s);
+    fs.AddFile("/p/Big.frx", std::string(2000, 'x'));
+    ModelOptions options;
+    options.reading.mostFileBytes = 1000;
+    const ProjectModel model = BuildProjectModel(fs, "/p/P.vbp", options);
+    ASSERT_EQ(model.files.size(), 1u);
+    const auto& companions = model.files[0].companions;
+    ASSERT_EQ(companions.size(), 2u);
+    EXPECT_EQ(companions[0].bytes, "\x02OK");
+    EXPECT_EQ(companions[1].problem, "refused: larger than the largest file read (--max-file-size)");
+    EXPECT_TRUE(companions[1].bytes.empty());
+}
+
 }  // namespace
 }  // namespace pellorin::model

@@ -253,6 +253,33 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
 
 // Procedures of 40 lines and one of 900: parts start where a procedure starts, hold a few
 // hundred lines at least, and only a procedure bigger than two pages is cut inside.
+// More names than are sorted together at once, declared against their order and spelt alike in
+// two modules: the index lists them by name, and names alike in file order.
+TEST_F(SitePages, TheSymbolIndexListsManyNamesByNameThenByFile) {
+    std::string many = "Attribute VB_Name = \"Many\"\r\n";
+    for (int n = 9999; n >= 0; --n) many += "Public Const K" + std::to_string(100000 + n) + " = 1\r\n";
+    fs.AddFile(kProject + "/Many.bas", many);
+    fs.AddFile(kProject + "/Again.bas", Lines({"Attribute VB_Name = \"Again\"", "Public Const K100005 = 2"}));
+    fs.AddFile(kProject + "/Shop.vbp", Lines({"Module=Many; Many.bas", "Module=Again; Again.bas"}));
+    PageBudget budget;
+    budget.symbolPage = 1u << 30;
+    const Files files = Write(budget, {}, 3);
+    ASSERT_TRUE(outcome.Clean());
+    const std::string& index = files.at("symbols.html");
+    std::vector<std::string> listed;
+    for (std::size_t at = index.find(">K1"); at != std::string::npos; at = index.find(">K1", at + 1)) {
+        const std::size_t title = index.rfind(" \u2014 ", at);
+        listed.push_back(index.substr(at + 1, 7) + " " + index.substr(title + 5, index.find(':', title) - title - 5));
+    }
+    ASSERT_EQ(listed.size(), 10001u);
+    std::vector<std::string> expected;
+    for (int n = 0; n < 10000; ++n) {
+        expected.push_back("K" + std::to_string(100000 + n) + " Many.bas");
+        if (n == 5) expected.push_back("K100005 Again.bas");
+    }
+    EXPECT_EQ(listed, expected);
+}
+
 TEST_F(SitePages, LongFilesAreCutBetweenProceduresIntoPartsOfManyLines) {
     std::string big = "Attribute VB_Name = \"Big\"\r\n";
     std::set<std::uint32_t> starts;

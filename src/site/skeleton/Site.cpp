@@ -73,7 +73,7 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
     }
     CollectUses();
     for (std::size_t p = 0; p < projects_.size(); ++p) {
-        projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget);
+        projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget, forEach);
     }
 }
 

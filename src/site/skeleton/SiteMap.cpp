@@ -57,6 +57,28 @@ std::uint64_t LeadingBytes(std::string_view text) {
     return leading;
 }
 
+// Runs each sorted on its own, merged two by two side by side until one is left: the same order
+// as one sort, since no two keys are alike, whatever runs where.
+std::vector<SortKey> MergedRuns(std::vector<std::vector<SortKey>> runs, const model::ForEachIndex& forEach) {
+    if (runs.empty()) return {};
+    forEach(runs.size(), [&](std::size_t n) { std::sort(runs[n].begin(), runs[n].end()); });
+    while (runs.size() > 1) {
+        std::vector<std::vector<SortKey>> merged((runs.size() + 1) / 2);
+        forEach(merged.size(), [&](std::size_t n) {
+            if (2 * n + 1 == runs.size()) {
+                merged[n] = std::move(runs[2 * n]);
+                return;
+            }
+            const std::vector<SortKey>& a = runs[2 * n];
+            const std::vector<SortKey>& b = runs[2 * n + 1];
+            merged[n].resize(a.size() + b.size());
+            std::merge(a.begin(), a.end(), b.begin(), b.end(), merged[n].begin());
+        });
+        runs = std::move(merged);
+    }
+    return std::move(runs.front());
+}
+
 }  // namespace
 
 std::string IndexLetter(std::string_view name) {
@@ -220,19 +242,22 @@ std::string SiteMap::ControlAnchor(std::string_view name, int index) {
 }
 
 void SiteMap::PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& useBytes, PageNamer& namer,
-                              const PageBudget& budget) {
-    std::vector<std::string> keys(model_.symbols.size());
-    std::vector<SortKey> sorted(model_.symbols.size());
-    for (SymbolId id = 0; id < sorted.size(); ++id) {
-        keys[id] = model::LowerAscii(model_.symbols[id].name);
-        sorted[id] = {LeadingBytes(keys[id]), keys[id], id};
-    }
-    std::sort(sorted.begin(), sorted.end());
-    // A procedure's own names are listed on its page, where a click shows their uses.
+                              const PageBudget& budget, const model::ForEachIndex& forEach) {
+    // Sorted in runs of a fixed number of symbols, whatever the number of workers.
+    constexpr std::size_t kRun = 4096;
+    const std::size_t count = model_.symbols.size();
+    std::vector<std::string> keys(count);
+    std::vector<std::vector<SortKey>> runs((count + kRun - 1) / kRun);
+    forEach(runs.size(), [&](std::size_t run) {
+        for (SymbolId id = run * kRun; id < std::min(count, (run + 1) * kRun); ++id) {
+            // A procedure's own names are listed on its page, where a click shows their uses.
+            if (model::IsProcedureLevel(model_.symbols[id].kind)) continue;
+            keys[id] = model::LowerAscii(model_.symbols[id].name);
+            runs[run].push_back({LeadingBytes(keys[id]), keys[id], id});
+        }
+    });
     std::vector<SymbolId> order;
-    for (const SortKey& key : sorted) {
-        if (!model::IsProcedureLevel(model_.symbols[key.id].kind)) order.push_back(key.id);
-    }
+    for (const SortKey& key : MergedRuns(std::move(runs), forEach)) order.push_back(key.id);
 
     const auto entryBytes = [&](SymbolId id) { return 300 + 2 * titles_[id].size(); };
     std::size_t total = 0;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 #include "site/skeleton/PageNames.h"
 
@@ -109,8 +110,9 @@ public:
 
     // Lays the symbol index out over pages; useBytes[symbol] holds the estimated bytes of each of
     // its uses' lines in the index.
+    // What is worked out for a part of the symbols on its own runs through `forEach`.
     void PlanSymbolIndex(const std::vector<std::vector<std::uint32_t>>& useBytes, PageNamer& namer,
-                         const PageBudget& budget);
+                         const PageBudget& budget, const model::ForEachIndex& forEach = model::ForEachInOrder);
     const std::vector<IndexPagePlan>& SymbolIndexPages() const { return indexPages_; }
     // The symbol's entry in the symbol index, where its uses are listed; for a local, parameter or
     // label, which the index leaves out, its definition.

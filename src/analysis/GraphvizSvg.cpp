@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <string_view>
@@ -178,7 +180,6 @@ public:
         // Ranks laid out across clusters, so that a folder does not stretch the graph to its own width.
         Set(graph_, "newrank", "true");
         for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
-        for (std::size_t n = 0; n < drawing.edges.size(); ++n) AddEdge(n);
         WrapRanks();
     }
     ~GraphBuilder() { agclose(graph_); }
@@ -255,20 +256,25 @@ private:
 
     void AddEdge(std::size_t n) {
         const DrawnEdge& drawn = drawing_.edges[n];
-        Agedge_t* edge = agedge(graph_, nodes_[drawn.from], nodes_[drawn.to], Text("e" + std::to_string(n)), 1);
-        edges_.push_back(edge);
+        Agnode_t* tail = tails_.at(n) == nullptr ? nodes_[drawn.from] : tails_[n];
+        Agnode_t* head = heads_.at(n) == nullptr ? nodes_[drawn.to] : heads_[n];
+        Agedge_t* edge = agedge(graph_, tail, head, Text("e" + std::to_string(n)), 1);
         Set(edge, "id", Id('e', n));
         Set(edge, "class", EdgeLookName(drawn.look));
         Set(edge, "style", StyleOf(drawn.look));
         if (!drawn.tooltip.empty()) SetTooltip(edge, drawn.tooltip);
         if (!drawn.href.empty()) Set(edge, "href", HrefText(drawn.href));
-        if (drawn.look == EdgeLook::Unload) Set(edge, "arrowhead", "tee");
+        if (heads_[n] != nullptr) {
+            Set(edge, "arrowhead", "none");  // the trunk it joins ends in the arrow
+        } else if (drawn.look == EdgeLook::Unload) {
+            Set(edge, "arrowhead", "tee");
+        }
         if (!drawn.label.empty()) Set(edge, "label", LabelText(drawn.label));
     }
 
-    // A rank of many nodes is wrapped to fit a screen rather than drawn as one long strip: the leaves of
-    // a node (a form it alone shows, a file only it uses) are staggered over several ranks, and nodes
-    // without edges are chained, a folder's own together, with invisible edges.
+    // A rank of many nodes is wrapped to fit a screen rather than drawn as one long strip: the leaves
+    // of a node hang from it in rows along a trunk, and nodes without edges are chained, a folder's
+    // own together, with invisible edges. Then the edges are added.
     void WrapRanks() {
         std::vector<std::size_t> in(drawing_.nodes.size());
         std::vector<std::size_t> out(drawing_.nodes.size());
@@ -277,19 +283,10 @@ private:
             ++out[edge.from];
             ++in[edge.to];
         }
-        // By the node they hang from, the edges of its leaves each way, in the drawing's order.
-        std::vector<std::vector<std::size_t>> leavesBelow(drawing_.nodes.size());
-        std::vector<std::vector<std::size_t>> leavesAbove(drawing_.nodes.size());
-        for (std::size_t e = 0; e < drawing_.edges.size(); ++e) {
-            const DrawnEdge& edge = drawing_.edges[e];
-            if (edge.from == edge.to) continue;
-            if (in[edge.to] == 1 && out[edge.to] == 0) leavesBelow[edge.from].push_back(e);
-            if (out[edge.from] == 1 && in[edge.from] == 0) leavesAbove[edge.to].push_back(e);
-        }
-        for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
-            Stagger(leavesBelow[n]);
-            Stagger(leavesAbove[n]);
-        }
+        tails_.assign(drawing_.edges.size(), nullptr);
+        heads_.assign(drawing_.edges.size(), nullptr);
+        HangLeaves(in, out);
+        for (std::size_t n = 0; n < drawing_.edges.size(); ++n) AddEdge(n);
         std::vector<std::vector<std::size_t>> alone;  // by cluster, the nodes without edges
         std::vector<std::string> folders;
         for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
@@ -305,6 +302,67 @@ private:
         for (const std::vector<std::size_t>& nodes : alone) Chain(nodes);
     }
 
+    // A leaf below a node is reached by it alone and reaches nothing (a form only it shows); one
+    // above reaches it alone and nothing reaches it (a file that uses one module only). Many leaves
+    // of one kind of edge make rows: the first row's edges go to the node as they are, and each
+    // further row hangs from a junction one rank further along a trunk, so that their edges do
+    // not all cross the ranks between, each taking room there.
+    void HangLeaves(const std::vector<std::size_t>& in, const std::vector<std::size_t>& out) {
+        std::map<std::tuple<std::size_t, bool, EdgeLook>, std::vector<std::size_t>> fans;  // by node, below, kind
+        for (std::size_t e = 0; e < drawing_.edges.size(); ++e) {
+            const DrawnEdge& edge = drawing_.edges[e];
+            if (edge.from == edge.to) continue;
+            if (in[edge.to] == 1 && out[edge.to] == 0) {
+                fans[{edge.from, true, edge.look}].push_back(e);
+            } else if (out[edge.from] == 1 && in[edge.from] == 0) {
+                fans[{edge.to, false, edge.look}].push_back(e);
+            }
+        }
+        for (const auto& [fan, edges] : fans) {
+            const auto& [node, below, look] = fan;
+            const std::size_t rows = RanksFor(edges.size());
+            if (rows == 1) continue;
+            const std::size_t across = (edges.size() + rows - 1) / rows;
+            Agnode_t* trunk = nodes_[node];
+            for (std::size_t i = across; i < edges.size(); ++i) {
+                if (i % across == 0) {
+                    Agnode_t* junction = Junction();
+                    // The arrow is drawn where the trunk reaches the node above it.
+                    if (below) {
+                        Trunk(trunk, junction, look, false);
+                    } else {
+                        Trunk(junction, trunk, look, trunk == nodes_[node]);
+                    }
+                    trunk = junction;
+                }
+                (below ? tails_ : heads_)[edges[i]] = trunk;
+            }
+        }
+    }
+
+    Agnode_t* Junction() {
+        Agnode_t* junction = agnode(graph_, Text("j" + std::to_string(junctions_)), 1);
+        Set(junction, "id", Id('j', junctions_++));
+        Set(junction, "class", "junction");
+        Set(junction, "shape", "point");
+        Set(junction, "width", "0.03");
+        Set(junction, "height", "0.03");
+        Set(junction, "label", "");
+        return junction;
+    }
+
+    void Trunk(Agnode_t* from, Agnode_t* to, EdgeLook look, bool arrow) {
+        Agedge_t* trunk = agedge(graph_, from, to, Text("t" + std::to_string(trunks_)), 1);
+        Set(trunk, "id", Id('t', trunks_++));
+        Set(trunk, "class", std::string("trunk ") + EdgeLookName(look));
+        Set(trunk, "style", StyleOf(look));
+        if (!arrow) {
+            Set(trunk, "arrowhead", "none");
+        } else if (look == EdgeLook::Unload) {
+            Set(trunk, "arrowhead", "tee");
+        }
+    }
+
     // How many ranks `count` nodes of one rank are spread over, none for a few: as many as make a
     // block that a screen shows whole. A node is about twice as wide as a rank is deep, and across
     // ranks left to right a rank is a column as wide as a name.
@@ -314,12 +372,6 @@ private:
         std::size_t ranks = 1;
         while (ranks * ranks < square) ++ranks;
         return std::min(ranks, count);
-    }
-
-    void Stagger(const std::vector<std::size_t>& edges) {
-        const std::size_t ranks = RanksFor(edges.size());
-        if (ranks == 1) return;
-        for (std::size_t i = 0; i < edges.size(); ++i) Set(edges_[edges[i]], "minlen", std::to_string(1 + i % ranks));
     }
 
     void Chain(const std::vector<std::size_t>& nodes) {
@@ -337,7 +389,10 @@ private:
 
     const Drawing& drawing_;
     Agraph_t* graph_;
-    std::vector<Agedge_t*> edges_;
+    std::vector<Agnode_t*> tails_;  // by edge, where it starts instead of its node: a junction of a trunk
+    std::vector<Agnode_t*> heads_;  // by edge, where it ends instead
+    std::size_t junctions_ = 0;
+    std::size_t trunks_ = 0;
     std::size_t links_ = 0;  // the invisible edges made
     std::vector<Agnode_t*> nodes_;
     std::vector<std::pair<std::string, Agraph_t*>> clusters_;  // few: a project has a handful of top folders

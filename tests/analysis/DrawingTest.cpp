@@ -250,12 +250,15 @@ std::pair<double, double> SizeOf(const std::string& svg) {
     return {number("width"), number("height")};
 }
 
-// A start form that shows 60 forms, and 60 files that use nothing and nothing uses, in two folders:
-// laid out as one rank, each would be a strip of thousands of points.
+// A start form that shows 60 forms, 60 files that each use one module and nothing else, and 60
+// files that use nothing and nothing uses, in two folders: laid out as one rank, each would be a
+// strip of thousands of points.
+enum class Leaves { Below, Above, None };
+
 struct WideRank {
     const char* name;
     bool leftToRight;
-    bool hub;
+    Leaves leaves;
 };
 
 class WideRanks : public DrawingTest, public ::testing::WithParamInterface<WideRank> {};
@@ -264,25 +267,35 @@ TEST_P(WideRanks, AreWrappedToFitAScreen) {
     Drawing drawing;
     drawing.id = "wide";
     drawing.leftToRight = GetParam().leftToRight;
-    if (GetParam().hub) drawing.nodes.push_back({"frmStart", "", "", NodeLook::Form, ""});
+    const Leaves leaves = GetParam().leaves;
+    if (leaves != Leaves::None) drawing.nodes.push_back({"frmStart", "", "", NodeLook::Form, ""});
     for (std::size_t n = 0; n < 60; ++n) {
         drawing.nodes.push_back({"frmForm" + std::to_string(n), "", "", NodeLook::Form, n < 40 ? "forms" : "other"});
-        if (GetParam().hub) drawing.edges.push_back({0, drawing.nodes.size() - 1, "", "", EdgeLook::Show, ""});
+        const std::size_t leaf = drawing.nodes.size() - 1;
+        if (leaves == Leaves::Below) drawing.edges.push_back({0, leaf, "", "", EdgeLook::Show, ""});
+        if (leaves == Leaves::Above) drawing.edges.push_back({leaf, 0, "", "", EdgeLook::Dependency, ""});
     }
     const DrawnSvg drawn = DrawSvg(drawing);
     ASSERT_TRUE(drawn.drawn) << drawn.reason;
     const auto [width, height] = SizeOf(drawn.svg);
-    // One rank would be 60:1; the edges of leaves pass the ranks between, which takes room too.
-    EXPECT_LT(width, 5 * height) << width << " x " << height;
-    EXPECT_LT(height, 5 * width) << width << " x " << height;
-    EXPECT_EQ(Count(drawn.svg, "class=\"node"), drawing.nodes.size());
-    EXPECT_EQ(Count(drawn.svg, "class=\"edge"), drawing.edges.size()) << "the edges that wrap ranks are not drawn";
+    EXPECT_LT(width, 3 * height) << width << " x " << height;
+    EXPECT_LT(height, 3 * width) << width << " x " << height;
+    EXPECT_EQ(Count(drawn.svg, "id=\"wide_n"), drawing.nodes.size());
+    EXPECT_EQ(Count(drawn.svg, "id=\"wide_e"), drawing.edges.size());
+    // An arrow at each leaf below; above, a trunk carries a row of edges to the one arrow where it
+    // reaches the module, and none points at a junction.
+    const std::size_t arrows = Count(drawn.svg, "<polygon fill=\"black\"");
+    if (leaves == Leaves::Below) EXPECT_EQ(arrows, drawing.edges.size());
+    if (leaves == Leaves::Above) EXPECT_TRUE(arrows > 2 && arrows < drawing.edges.size() / 2) << arrows;
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingTest, WideRanks,
-                         ::testing::Values(WideRank{"LeavesOfAForm", false, true}, WideRank{"LeavesLeftToRight", true, true},
-                                           WideRank{"NodesWithoutEdges", false, false},
-                                           WideRank{"NodesWithoutEdgesLeftToRight", true, false}),
+                         ::testing::Values(WideRank{"LeavesBelowAForm", false, Leaves::Below},
+                                           WideRank{"LeavesBelowLeftToRight", true, Leaves::Below},
+                                           WideRank{"LeavesAboveAModule", false, Leaves::Above},
+                                           WideRank{"LeavesAboveLeftToRight", true, Leaves::Above},
+                                           WideRank{"NodesWithoutEdges", false, Leaves::None},
+                                           WideRank{"NodesWithoutEdgesLeftToRight", true, Leaves::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const model::ProjectModel& Project() {

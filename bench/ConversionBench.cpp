@@ -3,7 +3,9 @@
 // the default pages, and the project site. Then the site of the largest generated project (four
 // times as big) with 1 to 15 workers, against the floor: the same files read and the same
 // files written, of the same sizes, with nothing worked out. Each conversion runs in a child
-// process, whose peak resident size is reported beside the time.
+// process, whose peak resident size is reported beside the time. The projects and their output
+// lie in the temporary directory: with TMPDIR=/dev/shm they are in memory, and what is measured
+// is the work of the processors rather than the speed of a disk.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include "analysis/Drawing.h"
+#include "platform/PathText.h"
+#include "platform/Utf8Text.h"
 
 // Graphviz reads its plugin configuration into memory it never frees, and the context that reads
 // it lives as long as the process; dot's layout of clusters keeps a little more. Debian builds the
@@ -41,8 +43,7 @@ namespace {
 // Text sizes from the number of characters, so that a layout does not depend on the fonts a
 // machine has (Graphviz would ask Pango and fontconfig otherwise). Generous for sans-serif faces.
 boolean EstimateText(textspan_t* span, char**) {
-    std::size_t characters = 0;
-    for (const char* at = span->str; *at != '\0'; ++at) characters += (static_cast<unsigned char>(*at) & 0xC0) != 0x80;
+    const std::size_t characters = CharacterCount(span->str);
     const double size = span->font->size;
     span->size.x = static_cast<double>(characters) * size * 0.6;
     span->size.y = size * 1.2;
@@ -92,16 +93,13 @@ std::string LabelText(std::string_view text) {
 // A link goes into the SVG as it is given to Graphviz: what XML or Graphviz would read is
 // percent-encoded, and & is written as an entity.
 std::string HrefText(std::string_view href) {
-    static const char hex[] = "0123456789ABCDEF";
     std::string out;
     for (char c : href) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '&') {
             out += "&amp;";
         } else if (byte <= 0x20 || c == '"' || c == '\'' || c == '<' || c == '>' || c == '\\' || byte == 0x7F) {
-            out += '%';
-            out += hex[byte >> 4];
-            out += hex[byte & 0xF];
+            AppendPercentByte(out, byte);
         } else {
             out += c;
         }

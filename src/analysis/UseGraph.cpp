@@ -1,5 +1,6 @@
 #include "analysis/UseGraph.h"
 
+#include <atomic>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -29,68 +30,90 @@ struct LateBoundName {
     bool otherUsers = false;
 };
 
-struct CollectedEdges {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges;
-    std::size_t nodes;
-    std::vector<bool> usedByName;  // by symbol: a late-bound name used by another symbol may call it
-};
-
-// An edge one file adds, or a late-bound use (`name` the place in the names plus one) that adds
-// the edges of its name's node when it is the first.
+// An edge one file adds, or a late-bound use (`name` the place in the names plus one) whose
+// edge leads to its name's node, which it makes when it is the first.
 struct FileEdge {
     std::uint32_t from;
     std::uint32_t to;
     std::uint32_t name = 0;
 };
 
+// What one file adds: the edges from its symbols, then its late-bound uses.
+struct FileEdges {
+    std::vector<FileEdge> edges;
+    std::vector<FileEdge> lateBound;
+};
+
 class EdgeCollector {
 public:
     explicit EdgeCollector(const model::ProjectModel& model) : model_(model), nodes_(model.symbols.size()) {}
 
-    // Each file's edges found on the workers, then added in file order: the late-bound names'
-    // nodes are numbered in the order of their first uses, whatever runs side by side.
-    CollectedEdges Collect(const model::ForEachIndex& forEach) {
+    // Each file's edges found and laid out on the workers; only the late-bound names' nodes are
+    // numbered in file order, in the order of their first uses, whatever runs side by side.
+    void Collect(const model::ForEachIndex& forEach, UseGraphParts& parts) {
         CollectLateBoundNames();
-        std::vector<std::vector<FileEdge>> files(model_.files.size());
-        forEach(model_.files.size(), [&](std::size_t n) { files[n] = EdgesOf(model_.files[n]); });
-        for (const std::vector<FileEdge>& file : files) {
-            for (const FileEdge& edge : file) {
-                if (edge.name != 0) {
-                    AddLateBoundUse(edge.from, lateBound_[edge.name - 1]);
-                } else {
-                    Add(edge.from, edge.to);
-                }
+        std::vector<FileEdges> files(model_.files.size());
+        forEach(files.size(), [&](std::size_t n) { files[n] = EdgesOf(model_.files[n]); });
+        for (FileEdges& file : files) {
+            for (FileEdge& use : file.lateBound) {
+                use.to = static_cast<std::uint32_t>(AddLateBoundUse(use.from, lateBound_[use.name - 1]));
             }
         }
-        for (SymbolId id = 0; id < model_.symbols.size(); ++id) {
-            const Symbol& symbol = model_.symbols[id];
-            if (symbol.handles != model::kNoSymbol && model_.symbols[symbol.handles].withEvents) Add(id, symbol.handles);
-            if (symbol.implements != model::kNoSymbol) Add(id, symbol.implements);
-        }
-        std::vector<bool> usedByName(model_.symbols.size(), false);
+        const std::size_t symbols = model_.symbols.size();
+        // Counted, then placed: the edges from a file's symbols are its own, in a range of their own.
+        parts.offsets.assign(nodes_ + 1, 0);
+        const auto fileEdges = [&](const FileEdges& file, auto&& visit) {
+            for (const std::vector<FileEdge>* list : {&file.edges, &file.lateBound}) {
+                for (const FileEdge& edge : *list) {
+                    if (edge.from != edge.to) visit(edge.from, edge.to);
+                }
+            }
+        };
+        forEach(files.size(), [&](std::size_t n) {
+            fileEdges(files[n], [&](std::uint32_t from, std::uint32_t) { ++parts.offsets[from + 1]; });
+        });
+        for (const auto& [node, member] : memberEdges_) ++parts.offsets[node + 1];
+        for (std::size_t node = 0; node < nodes_; ++node) parts.offsets[node + 1] += parts.offsets[node];
+        parts.targets.resize(parts.offsets.back());
+        std::vector<std::atomic<bool>> used(symbols);
+        forEach(files.size(), [&](std::size_t n) {
+            const model::SourceFile& file = model_.files[n];
+            std::vector<std::uint32_t> next(parts.offsets.begin() + file.firstSymbol, parts.offsets.begin() + file.endSymbol);
+            fileEdges(files[n], [&](std::uint32_t from, std::uint32_t to) {
+                parts.targets[next[from - file.firstSymbol]++] = to;
+                if (to < symbols) used[to].store(true, std::memory_order_relaxed);
+            });
+        });
+        std::vector<std::uint32_t> next(parts.offsets.begin() + static_cast<std::ptrdiff_t>(symbols), parts.offsets.end() - 1);
+        for (const auto& [node, member] : memberEdges_) parts.targets[next[node - symbols]++] = member;
+
+        parts.used.assign(symbols, false);
+        for (SymbolId id = 0; id < symbols; ++id) parts.used[id] = used[id].load(std::memory_order_relaxed);
         for (const LateBoundName& name : lateBound_) {
             for (SymbolId member : name.members) {
                 if (name.otherUsers || (name.firstUser != model::kNoSymbol && name.firstUser != member)) {
-                    usedByName[member] = true;
+                    parts.used[member] = true;
                 }
             }
         }
-        return {std::move(edges_), nodes_, std::move(usedByName)};
     }
 
 private:
-    void Add(std::size_t from, std::size_t to) {
-        if (from != to) edges_.emplace_back(static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(to));
-    }
-
     // On a worker: reads the model and the names only.
-    std::vector<FileEdge> EdgesOf(const SourceFile& file) const {
-        std::vector<FileEdge> edges;
+    FileEdges EdgesOf(const SourceFile& file) const {
+        FileEdges edges;
         const UseHolders holders(model_, file);
-        References(file, holders, edges);
-        LateBoundUses(file, holders, edges);
-        PlacedUserControls(file, edges);
-        for (SymbolId interface : file.implements) edges.push_back({file.symbol, interface});
+        References(file, holders, edges.edges);
+        LateBoundUses(file, holders, edges.lateBound);
+        PlacedUserControls(file, edges.edges);
+        for (SymbolId interface : file.implements) edges.edges.push_back({file.symbol, interface});
+        for (SymbolId id = file.firstSymbol; id < file.endSymbol; ++id) {
+            const Symbol& symbol = model_.symbols[id];
+            if (symbol.handles != model::kNoSymbol && model_.symbols[symbol.handles].withEvents) {
+                edges.edges.push_back({id, symbol.handles});
+            }
+            if (symbol.implements != model::kNoSymbol) edges.edges.push_back({id, symbol.implements});
+        }
         return edges;
     }
 
@@ -118,15 +141,15 @@ private:
         }
     }
 
-    // `user` names `name` late-bound; the name's node is made with its edges when first used.
-    void AddLateBoundUse(SymbolId user, LateBoundName& name) {
+    // `user` names `name` late-bound: the name's node, made with its edges when first used.
+    std::size_t AddLateBoundUse(SymbolId user, LateBoundName& name) {
         if (name.node == 0) {
             name.node = nodes_++;
-            for (SymbolId member : name.members) Add(name.node, member);
+            for (SymbolId member : name.members) memberEdges_.emplace_back(name.node, member);
         }
-        Add(user, name.node);
         if (name.firstUser == model::kNoSymbol) name.firstUser = user;
         name.otherUsers = name.otherUsers || name.firstUser != user;
+        return name.node;
     }
 
     // Names after "." that no reference stands on.
@@ -179,27 +202,20 @@ private:
     std::size_t nodes_;
     std::vector<LateBoundName> lateBound_;
     std::unordered_map<std::string, std::size_t> lateBoundPlaces_;  // by name key, into lateBound_
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> edges_;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> memberEdges_;  // from the late-bound names' nodes
 };
 
 }  // namespace
 
 UseGraph UseGraph::Build(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
-    CollectedEdges collected = EdgeCollector(model).Collect(forEach);
-    const auto& edges = collected.edges;
     UseGraph graph;
-    graph.bySource_ = Buckets(edges.size(), collected.nodes, [&](std::size_t n) { return edges[n].first; });
-    graph.targets_.reserve(edges.size());
-    for (std::uint32_t edge : graph.bySource_.Order()) graph.targets_.push_back(edges[edge].second);
-    graph.used_ = std::move(collected.usedByName);
-    for (const auto& edge : edges) {
-        if (edge.first < model.symbols.size() && edge.second < model.symbols.size()) graph.used_[edge.second] = true;
-    }
+    EdgeCollector(model).Collect(forEach, graph.parts_);
     return graph;
 }
 
 std::span<const std::uint32_t> UseGraph::Used(std::size_t node) const {
-    return std::span<const std::uint32_t>(targets_).subspan(bySource_.FirstOf(node), bySource_.Of(node).size());
+    const std::uint32_t first = parts_.offsets[node];
+    return std::span<const std::uint32_t>(parts_.targets).subspan(first, parts_.offsets[node + 1] - first);
 }
 
 }  // namespace pellorin::analysis

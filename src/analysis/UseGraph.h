@@ -4,7 +4,6 @@
 #include <span>
 #include <vector>
 
-#include "analysis/Buckets.h"
 #include "model/ForEachIndex.h"
 #include "model/ProjectModel.h"
 
@@ -20,20 +19,25 @@ namespace pellorin::analysis {
 //   variable) may call any Public member of that name of a class, form or user control: it runs
 //   through a node of its own, after the symbols, to all of them. A name used only inside one
 //   of those members does not count as a use of that member.
+// The edges by where they start: those of node n are targets[offsets[n]] .. targets[offsets[n + 1] - 1].
+struct UseGraphParts {
+    std::vector<std::uint32_t> offsets;  // by node, one past the last too
+    std::vector<std::uint32_t> targets;
+    std::vector<bool> used;  // by symbol
+};
+
 class UseGraph {
 public:
     // Each file's uses are found through `forEach`, file by file.
     static UseGraph Build(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
-    std::size_t NodeCount() const { return bySource_.KeyCount(); }
+    std::size_t NodeCount() const { return parts_.offsets.size() - 1; }
     std::span<const std::uint32_t> Used(std::size_t node) const;
     // Whether another symbol uses `symbol`, directly or through a late-bound name.
-    bool HasUsers(model::SymbolId symbol) const { return used_[symbol]; }
+    bool HasUsers(model::SymbolId symbol) const { return parts_.used[symbol]; }
 
 private:
-    Buckets bySource_;
-    std::vector<std::uint32_t> targets_;  // in bySource_ order
-    std::vector<bool> used_;              // by symbol
+    UseGraphParts parts_;
 };
 
 }  // namespace pellorin::analysis

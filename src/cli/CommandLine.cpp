@@ -81,11 +81,6 @@ constexpr const char* kTryHelp = "Try 'pellorin --help' for more information.\n"
 // A table of the default pages was full: the site has no such tables.
 constexpr const char* kSiteHint = "pellorin: --site converts the whole project, without these limits";
 
-void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", ShownText(text).c_str());
-    std::fflush(stream);
-}
-
 }  // namespace
 
 int RunCommandLine(int argc, char** argv, FileSystem& fs, std::FILE* out, std::FILE* err, bool showProgress,

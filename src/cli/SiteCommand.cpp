@@ -11,15 +11,6 @@
 
 namespace pellorin {
 
-namespace {
-
-void Say(std::FILE* stream, const std::string& text) {
-    std::fprintf(stream, "%s\n", ShownText(text).c_str());
-    std::fflush(stream);
-}
-
-}  // namespace
-
 std::string CheckSiteArguments(FileSystem& fs, const Arguments& arguments, const std::string& project) {
     if (!arguments.codePage.empty() && !model::CanDecodeFrom(model::CodePageNamed(arguments.codePage).name)) {
         return "unknown code page " + arguments.codePage;

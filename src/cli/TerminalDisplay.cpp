@@ -3,26 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/Utf8Text.h"
+
 namespace pellorin {
 
 namespace {
 
 constexpr std::chrono::milliseconds kRedrawInterval{100};
-
-bool StartsCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }
-
-std::size_t Characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), StartsCharacter));
-}
-
-// The first `characters` characters of `text`, never cutting one of UTF-8 in two.
-std::string_view FirstCharacters(std::string_view text, std::size_t characters) {
-    std::size_t end = 0;
-    for (std::size_t seen = 0; end < text.size(); ++end) {
-        if (StartsCharacter(text[end]) && seen++ == characters) break;
-    }
-    return text.substr(0, end);
-}
 
 }  // namespace
 
@@ -44,6 +31,11 @@ std::string ShownText(std::string_view text) {
     return shown;
 }
 
+void Say(std::FILE* stream, const std::string& text) {
+    std::fprintf(stream, "%s\n", ShownText(text).c_str());
+    std::fflush(stream);
+}
+
 std::string TerminalLines(std::string_view text) {
     std::string lines;
     for (std::size_t start = 0;;) {
@@ -63,7 +55,7 @@ std::string ProgressLine(std::string_view status, int progress, int columns) {
     const std::size_t room = static_cast<std::size_t>(std::max(columns - 1, 0));
     if (percent.size() >= room) return percent.substr(percent.size() - std::min(room, percent.size()));
     const std::size_t forText = room - percent.size();
-    if (Characters(status) <= forText) return std::string(status) + percent;
+    if (CharacterCount(status) <= forText) return std::string(status) + percent;
     if (forText <= 3) return std::string(FirstCharacters(status, forText)) + percent;
     return std::string(FirstCharacters(status, forText - 3)) + "..." + percent;
 }

@@ -61,6 +61,9 @@ std::string TerminalLines(std::string_view text);
 // `text` with every control character written as "\x1b", so that it shows as text.
 std::string ShownText(std::string_view text);
 
+// `text` as shown text and a line feed on `stream`, at once.
+void Say(std::FILE* stream, const std::string& text);
+
 // "TEXT NNN%" cut to fit in `columns` (counted in characters of UTF-8), ending in "..." when cut.
 std::string ProgressLine(std::string_view status, int progress, int columns);
 

@@ -13,9 +13,13 @@ namespace pellorin {
 namespace {
 
 // An input check that fails shows its message, puts the focus on the box and ends the run.
+void Refuse(Display& display, std::string_view text, std::string_view title, Control focus) {
+    display.MessageBox(text, title, kExclamation);
+    display.SetFocus(focus);
+}
+
 RunOutcome CheckFailed(Host& host, const std::string& text, std::string_view title, Control focus) {
-    host.display.MessageBox(text, title, kExclamation);
-    host.display.SetFocus(focus);
+    Refuse(host.display, text, title, focus);
     return {};
 }
 
@@ -80,17 +84,7 @@ std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& ou
                               std::size_t failuresShown) {
     std::string text = "Conversion completed !!\r\rElapsed time is " + ElapsedTime(elapsedSeconds) +
                        "\r\rPoint your browser to the file " + outDir + "0.htm to view your code";
-    const std::vector<StepFailure>& failures = log.Failures();
-    if (!failures.empty()) {
-        text += "\r\r" + vb::Digits(static_cast<long>(failures.size())) +
-                (failures.size() == 1 ? " step failed:" : " steps failed:");
-        for (size_t i = 0; i < failures.size() && i < failuresShown; ++i) {
-            text += "\r" + failures[i].where + ": " + failures[i].reason;
-        }
-        if (failures.size() > failuresShown) {
-            text += "\r... and " + vb::Digits(static_cast<long>(failures.size() - failuresShown)) + " more";
-        }
-    }
+    text += log.FailureText(failuresShown);
     for (const std::vector<std::string>* lines : {&log.LeftOut(), &log.Notes()}) {
         if (lines->empty()) continue;
         text += "\r";
@@ -99,15 +93,19 @@ std::string CompletionMessage(std::int64_t elapsedSeconds, const std::string& ou
     return text;
 }
 
+bool NamesGiven(Display& display, const std::string& projectText, const std::string& directoryText) {
+    if (projectText.empty()) {
+        Refuse(display, "Please enter a valid project name", "Project Name", Control::txtProjectName);
+    } else if (directoryText.empty()) {
+        Refuse(display, "Please enter a valid directory name", "Output Directory", Control::txtOutDir);
+    }
+    return !projectText.empty() && !directoryText.empty();
+}
+
 RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projectText,
                    const std::string& directoryText, const RunOptions& options) {
     const DateTime start = host.runClock.Now();
-    if (projectText.empty()) {
-        return CheckFailed(host, "Please enter a valid project name", "Project Name", Control::txtProjectName);
-    }
-    if (directoryText.empty()) {
-        return CheckFailed(host, "Please enter a valid directory name", "Output Directory", Control::txtOutDir);
-    }
+    if (!NamesGiven(host.display, projectText, directoryText)) return {};
     ctx.OutDir = directoryText + host.naming.separator;
     ctx.LinkPrefix = host.naming.LinkPrefixFor(ctx.OutDir);
     ctx.RelativeLinks = options.relativeLinks;
@@ -128,10 +126,7 @@ RunOutcome Convert(ConversionContext& ctx, Host& host, const std::string& projec
     try {
         guard = host.fs.GuardOutput(directoryText);
     } catch (const RunTimeError& error) {
-        const std::string text = error.Code() == ErrorCode::DirectoryBusy
-                                     ? "Another conversion is writing into " + directoryText
-                                     : std::string(error.what());
-        return CheckFailed(host, text, "Output Directory", Control::txtOutDir);
+        return CheckFailed(host, OutputDirectoryRefusal(error, directoryText), "Output Directory", Control::txtOutDir);
     }
     ctx.SourcePath = projectText;
     host.display.SetBusy(true);

@@ -30,6 +30,10 @@ struct RunOutcome {
     bool Clean() const { return log.Clean(); }
 };
 
+// The first checks of either output: a project and a directory are named; else a message box,
+// the focus on the empty box, and false.
+bool NamesGiven(Display& display, const std::string& projectText, const std::string& directoryText);
+
 // The Convert command: checks the project text and the directory text, reads the project,
 // converts every form, writes the cross-reference pages, converts every module, deletes the
 // temporary files and reports completion.

@@ -263,16 +263,7 @@ std::string MainWindow::ConvertToPages(const std::string& project, const std::st
 }
 
 std::string MainWindow::ConvertToSite(const std::string& project, const std::string& directory) {
-    if (project.empty()) {
-        MessageBox("Please enter a valid project name", "Project Name", kExclamation);
-        txtProjectName->setFocus(Qt::OtherFocusReason);
-        return {};
-    }
-    if (directory.empty()) {
-        MessageBox("Please enter a valid directory name", "Output Directory", kExclamation);
-        txtOutDir->setFocus(Qt::OtherFocusReason);
-        return {};
-    }
+    if (!NamesGiven(*this, project, directory)) return {};
     site::SiteRequest request;
     request.project = project;
     request.outDir = directory;

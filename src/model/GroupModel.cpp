@@ -1,5 +1,7 @@
 #include "model/GroupModel.h"
 
+#include <algorithm>
+
 #include "model/GroupLinks.h"
 #include "model/Names.h"
 #include "model/SourceRoot.h"
@@ -10,6 +12,14 @@ namespace pellorin::model {
 
 bool IsGroupPath(std::string_view path) {
     return path.size() >= 4 && EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".vbg");
+}
+
+const ForeignType* GroupModel::ForeignTypeOf(std::uint32_t project, SymbolId symbol) const {
+    if (project >= foreignTypes.size()) return nullptr;
+    const std::vector<ForeignType>& types = foreignTypes[project];
+    const auto found = std::lower_bound(types.begin(), types.end(), symbol,
+                                        [](const ForeignType& type, SymbolId id) { return type.symbol < id; });
+    return found != types.end() && found->symbol == symbol ? &*found : nullptr;
 }
 
 GroupModel BuildGroupModel(FileSystem& fs, const std::string& groupPath, const ModelOptions& options) {

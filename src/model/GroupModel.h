@@ -18,6 +18,14 @@ struct CrossReference {
     Reference reference;  // its file and enclosing procedure are fromProject's, its symbol toProject's
 };
 
+// A declaration of one member project whose type is a class, user control, Type or Enum that
+// another member exposes: "Dim b As Basket", "Dim b As Lib.Basket".
+struct ForeignType {
+    SymbolId symbol;  // of the declaring project
+    std::uint32_t project;  // the member that defines the type, an index in GroupModel::projects
+    SymbolId type;          // the type, a symbol of that member
+};
+
 // The projects of a VB5/6 group file, each read and resolved on its own; then the names each
 // member leaves unresolved are looked up in the members its Reference=*\A lines name.
 struct GroupModel {
@@ -26,6 +34,10 @@ struct GroupModel {
     std::vector<ProjectModel> projects;  // the members that could be read, in the group's order
     std::vector<Problem> problems;       // the group file's own, and members that could not be read
     std::vector<CrossReference> crossReferences;  // by fromProject, then in file order
+    std::vector<std::vector<ForeignType>> foreignTypes;  // by project, then by symbol
+
+    // The type of another member that `symbol` of `project` is declared as, or null.
+    const ForeignType* ForeignTypeOf(std::uint32_t project, SymbolId symbol) const;
 };
 
 bool IsGroupPath(std::string_view path);  // a .vbg file

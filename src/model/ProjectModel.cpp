@@ -15,6 +15,7 @@
 #include "model/ValueTypes.h"
 #include "platform/PathText.h"
 #include "platform/RunTimeError.h"
+#include "platform/Utf8Text.h"
 
 namespace pellorin::model {
 
@@ -134,15 +135,10 @@ std::string_view CodeOf(const SourceFile& file, std::uint32_t line, std::size_t 
 
 // UTF-8 text of more characters than `most` cut to that many, the cut marked.
 std::string CutToCharacters(std::string text, std::size_t most) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) continue;
-        if (characters++ == most) {
-            text.resize(at);
-            return text + "\u2026";
-        }
-    }
-    return text;
+    const std::size_t kept = FirstCharacters(text, most).size();
+    if (kept == text.size()) return text;
+    text.resize(kept);
+    return text + "\u2026";
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ private:
             chain.current = Value::Of(Shape::Project, kNoSymbol);
             return;
         }
-        const SymbolId found = member     ? scope_.values.MemberOf(chain.qualifier, key_, file_, typeName)
+        const SymbolId found = member     ? scope_.values.MemberOf(chain.qualifier, key_, &file_, typeName)
                                : typeName ? scope_.types.Named(file_, key_)
                                           : Named();
         if (found == kNoSymbol) return;

@@ -8,6 +8,8 @@
 #include <map>
 #include <memory>
 
+#include "platform/Utf8Text.h"
+
 namespace pellorin::model {
 
 namespace {
@@ -62,7 +64,6 @@ std::size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
 
 // The bits of 0x80 of eight bytes.
 std::uint64_t HighBitsOfWord(const char* bytes) {
@@ -95,7 +96,7 @@ bool IsValidUtf8(std::string_view bytes) {
         const std::size_t length = SequenceLength(lead);
         if (length == 0 || at + length > bytes.size()) return false;
         for (std::size_t n = 1; n < length; ++n) {
-            if (!IsContinuation(static_cast<unsigned char>(bytes[at + n]))) return false;
+            if (!IsContinuationByte(bytes[at + n])) return false;
         }
         const auto second = static_cast<unsigned char>(length > 1 ? bytes[at + 1] : 0);
         if (lead == 0xE0 && second < 0xA0) return false;  // overlong

@@ -1,12 +1,12 @@
 #include "model/Utf8Check.h"
 
 #include "model/TextDecoding.h"
+#include "platform/Utf8Text.h"
 
 namespace pellorin::model {
 
 namespace {
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Utf8Check CheckUtf8(const SourceText& text) {
     check.lines = check.joined;
     for (std::size_t n = 2; check.lines && n <= text.LineCount(); ++n) {
         const std::string_view line = text.Line(n);
-        check.lines = line.empty() || !IsContinuation(line.front());
+        check.lines = line.empty() || !IsContinuationByte(line.front());
     }
     return check;
 }

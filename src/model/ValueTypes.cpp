@@ -22,6 +22,21 @@ bool IsObjectMember(SymbolKind kind) {
 
 }  // namespace
 
+bool NamesItsType(const Symbol& symbol, bool indexed) {
+    switch (symbol.kind) {
+    case SymbolKind::Control: return indexed == !symbol.indexes.empty();
+    case SymbolKind::Variable:
+    case SymbolKind::Constant:
+    case SymbolKind::Local:
+    case SymbolKind::Parameter:
+    case SymbolKind::Field: return indexed == symbol.array;
+    case SymbolKind::Function:
+    case SymbolKind::Property:
+    case SymbolKind::Declare: return !symbol.array;
+    default: return false;
+    }
+}
+
 Value ValueTypes::InstanceOf(SymbolId type) const {
     if (type == kNoSymbol) return {};
     switch (symbols_[type].kind) {
@@ -42,29 +57,19 @@ Value ValueTypes::ValueOf(SymbolId id, bool indexed) const {
         return indexed || !files_[symbol.file].header.IsTrue("VB_PredeclaredId") ? Value{} : Value::Of(Shape::Object, id);
     case SymbolKind::Module: return indexed ? Value{} : Value::Of(Shape::Module, id);
     case SymbolKind::Enum: return indexed ? Value{} : Value::Of(Shape::Enum, id);
-    case SymbolKind::Control:
-        // A control array is an element only with its index.
-        return indexed == !symbol.indexes.empty() ? InstanceOf(symbol.typeSymbol) : Value{};
-    case SymbolKind::Variable:
-    case SymbolKind::Constant:
-    case SymbolKind::Local:
-    case SymbolKind::Parameter:
-    case SymbolKind::Field: return indexed == symbol.array ? InstanceOf(symbol.typeSymbol) : Value{};
-    case SymbolKind::Function:
-    case SymbolKind::Property:
-    case SymbolKind::Declare: return symbol.array ? Value{} : InstanceOf(symbol.typeSymbol);
-    default: return {};
+    default: return NamesItsType(symbol, indexed) ? InstanceOf(symbol.typeSymbol) : Value{};
     }
 }
 
-SymbolId ValueTypes::MemberOf(const Value& value, const std::string& key, const SourceFile& from, bool typeName) const {
+SymbolId ValueTypes::MemberOf(const Value& value, const std::string& key, const SourceFile* from, bool typeName) const {
     switch (value.shape) {
     case Shape::Object: return ObjectMember(value.symbol, key, from);
     case Shape::Record: return Field(value.symbol, key);
     case Shape::Module: return ModuleMember(value.symbol, key, from);
     case Shape::Enum: return EnumMember(value.symbol, key);
     case Shape::Project: {
-        if (typeName) return types_.Named(from, key);
+        if (from == nullptr) return kNoSymbol;
+        if (typeName) return types_.Named(*from, key);
         const auto named = tables_.Files(key);
         return named.size() == 1 ? named.front() : kNoSymbol;
     }
@@ -73,25 +78,25 @@ SymbolId ValueTypes::MemberOf(const Value& value, const std::string& key, const 
     return kNoSymbol;
 }
 
-SymbolId ValueTypes::ObjectMember(SymbolId object, const std::string& key, const SourceFile& from) const {
+SymbolId ValueTypes::ObjectMember(SymbolId object, const std::string& key, const SourceFile* from) const {
     const SourceFile& owner = files_[symbols_[object].file];
     const SymbolId id = owner.Member(key);
     if (id == kNoSymbol) return kNoSymbol;
     const Symbol& found = symbols_[id];
     if (found.scope != owner.symbol || !IsObjectMember(found.kind)) return kNoSymbol;
-    if (owner.id == from.id) return id;  // Me, or another instance of the same class
+    if (from != nullptr && owner.id == from->id) return id;  // Me, or another instance of the same class
     if (!found.IsPublic()) return kNoSymbol;
     // The controls on a user control are its own; a form's are reached from outside.
     return found.kind != SymbolKind::Control || symbols_[owner.symbol].kind == SymbolKind::Form ? id : kNoSymbol;
 }
 
-SymbolId ValueTypes::ModuleMember(SymbolId module, const std::string& key, const SourceFile& from) const {
+SymbolId ValueTypes::ModuleMember(SymbolId module, const std::string& key, const SourceFile* from) const {
     const SourceFile& owner = files_[symbols_[module].file];
     const SymbolId id = owner.Member(key);
     if (id == kNoSymbol) return kNoSymbol;
     const Symbol& found = symbols_[id];
     if (found.scope != owner.symbol) return kNoSymbol;  // enum members are not reached through their file
-    return found.IsPublic() || owner.id == from.id ? id : kNoSymbol;
+    return found.IsPublic() || (from != nullptr && owner.id == from->id) ? id : kNoSymbol;
 }
 
 // A Type's fields follow it.

@@ -29,6 +29,11 @@ struct Value {
     bool Known() const { return shape != Shape::Unknown; }
 };
 
+// Whether naming `symbol` gives a value of its declared type: a variable, constant, parameter,
+// local or field as it is (an array only with "(" after it, `indexed`), a control (an element of a
+// control array only with its index), a Function's or Property Get's result unless an array.
+bool NamesItsType(const Symbol& symbol, bool indexed);
+
 // The step from one value of a member chain to the next, read from declarations only.
 class ValueTypes {
 public:
@@ -42,12 +47,13 @@ public:
     Value ValueOf(SymbolId symbol, bool indexed) const;
     // A value of the type `type`: an object of a class, form or user control, a Type's record.
     Value InstanceOf(SymbolId type) const;
-    // The member named `key` of `value`, as code of `from` may reach it, or kNoSymbol.
-    SymbolId MemberOf(const Value& value, const std::string& key, const SourceFile& from, bool typeName) const;
+    // The member named `key` of `value`, as code of `from` may reach it, or kNoSymbol. Code of another
+    // project of a group (`from` null) reaches only Public members.
+    SymbolId MemberOf(const Value& value, const std::string& key, const SourceFile* from, bool typeName) const;
 
 private:
-    SymbolId ObjectMember(SymbolId object, const std::string& key, const SourceFile& from) const;
-    SymbolId ModuleMember(SymbolId module, const std::string& key, const SourceFile& from) const;
+    SymbolId ObjectMember(SymbolId object, const std::string& key, const SourceFile* from) const;
+    SymbolId ModuleMember(SymbolId module, const std::string& key, const SourceFile* from) const;
     SymbolId Field(SymbolId type, const std::string& key) const;
     SymbolId EnumMember(SymbolId enumeration, const std::string& key) const;
 

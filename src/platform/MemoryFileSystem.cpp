@@ -7,6 +7,7 @@
 #include "platform/BufferedTextReader.h"
 #include "platform/PathText.h"
 #include "platform/ScopedOutputGuard.h"
+#include "platform/StagingFolder.h"
 #include "platform/StringByteSource.h"
 #include "platform/VbString.h"
 
@@ -258,7 +259,7 @@ std::unique_ptr<StagedOutput> MemoryFileSystem::StageOutput(const std::string& d
     const std::string lowerTarget = vb::LCase(target);
     if (!guarded_.insert(lowerTarget).second) throw RunTimeError(ErrorCode::DirectoryBusy, target);
     const std::string parent(ParentOf(target));
-    const std::string staging = parent + "/." + target.substr(parent.size() + 1) + ".pellorin-new";
+    const std::string staging = parent + "/" + StagingName(target.substr(parent.size() + 1));
     const std::string lowerStaging = vb::LCase(staging);
     RemoveTreeLocked(lowerStaging);
     AddDirectoryLocked(staging);

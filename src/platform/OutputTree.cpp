@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <linux/openat2.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -10,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/RunTimeError.h"
@@ -39,6 +39,20 @@ int OpenBeneathAtOnce(int root, const std::string& relative) {
     return static_cast<int>(syscall(SYS_openat2, root, relative.c_str(), &how, sizeof how));
 }
 
+// The directory of plain `components` below `root`, opened one at a time without following a link.
+FileDescriptor WalkBeneath(int root, std::span<const std::string> components, const std::string& shownRoot) {
+    FileDescriptor directory(fcntl(root, F_DUPFD_CLOEXEC, 0));
+    if (!directory.Valid()) FailWithErrno(errno, shownRoot);
+    std::string shown = shownRoot;
+    for (const std::string& component : components) {
+        shown += "/" + component;
+        FileDescriptor next(openat(directory.Get(), component.c_str(), kDirectoryFlags | O_NOFOLLOW));
+        if (!next.Valid()) FailBelow(directory.Get(), component, errno, shown);
+        directory = std::move(next);
+    }
+    return directory;
+}
+
 }  // namespace
 
 bool IsPlainComponent(std::string_view component) {
@@ -59,24 +73,11 @@ std::vector<std::string> PlainComponents(const std::string& relative, const std:
 }
 
 FileDescriptor OpenDirectoryBeneathByWalk(int root, const std::string& relative, const std::string& shownRoot) {
-    const std::vector<std::string> components = PlainComponents(relative, shownRoot + "/" + relative);
-    FileDescriptor directory(fcntl(root, F_DUPFD_CLOEXEC, 0));
-    if (!directory.Valid()) FailWithErrno(errno, shownRoot);
-    std::string shown = shownRoot;
-    for (const std::string& component : components) {
-        shown += "/" + component;
-        FileDescriptor next(openat(directory.Get(), component.c_str(), kDirectoryFlags | O_NOFOLLOW));
-        if (!next.Valid()) FailBelow(directory.Get(), component, errno, shown);
-        directory = std::move(next);
-    }
-    return directory;
+    return WalkBeneath(root, PlainComponents(relative, shownRoot + "/" + relative), shownRoot);
 }
 
 OutputTree::OutputTree(std::string root) : root_(std::move(root)), fd_(open(root_.c_str(), kDirectoryFlags)) {
-    // Where the file system cannot lock at all, the run goes on unlocked but still confined.
-    if (fd_.Valid() && flock(fd_.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw RunTimeError(ErrorCode::DirectoryBusy, root_);
-    }
+    LockOrBusy(fd_, root_);
 }
 
 bool OutputTree::Contains(const std::string& absolute) const {
@@ -98,7 +99,8 @@ OutputTree::Place OutputTree::ParentOf(const std::string& absolute) const {
         if (directory.Valid()) return {std::move(directory), std::move(leaf)};
     }
     // One step at a time, where the kernel cannot do it at once or to say which step failed.
-    return {OpenDirectoryBeneathByWalk(fd_.Get(), between, root_), std::move(leaf)};
+    components.pop_back();
+    return {WalkBeneath(fd_.Get(), components, root_), std::move(leaf)};
 }
 
 }  // namespace pellorin

@@ -8,10 +8,6 @@
 
 namespace pellorin {
 
-// The directory a run writes into, opened once (following links, as the user named it) and
-// locked against other runs. Everything beneath it is reached without stepping up and without
-// following symbolic links, so neither a crafted name nor a link planted below it can lead a
-// write outside.
 // A name that stays in its directory: not empty, ".", "..", and without a NUL or a "/".
 bool IsPlainComponent(std::string_view component);
 
@@ -23,6 +19,10 @@ std::vector<std::string> PlainComponents(const std::string& relative, const std:
 // refused as outside. `shownRoot` names the root in the errors.
 FileDescriptor OpenDirectoryBeneathByWalk(int root, const std::string& relative, const std::string& shownRoot);
 
+// The directory a run writes into, opened once (following links, as the user named it) and
+// locked against other runs. Everything beneath it is reached without stepping up and without
+// following symbolic links, so neither a crafted name nor a link planted below it can lead a
+// write outside.
 class OutputTree {
 public:
     // Throws DirectoryBusy when another run holds the lock, and nothing else. A missing

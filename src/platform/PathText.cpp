@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/Utf8Text.h"
+
 namespace pellorin {
 
 std::string ForwardSlashes(std::string_view path) {
@@ -20,10 +22,43 @@ std::string ShortenedName(std::string_view name, std::size_t most) {
     for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
     constexpr std::size_t kMark = 9;  // "~" and 8 digits
     std::size_t kept = most > kMark ? most - kMark : 0;
-    while (kept > 0 && (static_cast<unsigned char>(name[kept]) & 0xC0) == 0x80) --kept;
+    while (kept > 0 && IsContinuationByte(name[kept])) --kept;
     char mark[kMark + 1];
     std::snprintf(mark, sizeof mark, "~%08x", hash);
     return std::string(name.substr(0, kept)) + mark;
+}
+
+void AppendPercentByte(std::string& out, unsigned char byte) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    out += '%';
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+}
+
+void AppendPercentEncoded(std::string& out, std::string_view text, bool (*kept)(unsigned char)) {
+    for (const char c : text) {
+        if (kept(static_cast<unsigned char>(c))) {
+            out += c;
+        } else {
+            AppendPercentByte(out, static_cast<unsigned char>(c));
+        }
+    }
+}
+
+std::vector<std::string_view> ConfinedParts(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t separator = path.find_first_of("\\/");
+        const std::string_view part = path.substr(0, separator);
+        if (!part.empty() && part != "." && part != ".." && part.back() != ':') parts.push_back(part);
+        if (separator == std::string_view::npos) return parts;
+        path.remove_prefix(separator + 1);
+    }
+}
+
+std::string HiddenNameBeside(std::string_view leaf, std::string_view suffix) {
+    constexpr std::size_t kMostNameBytes = 255;
+    return "." + ShortenedName(leaf, kMostNameBytes - 1 - suffix.size()) + std::string(suffix);
 }
 
 std::string_view ParentOf(std::string_view path) {

@@ -1,5 +1,6 @@
 #include "platform/PosixFile.h"
 
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,6 +46,12 @@ void FailWithErrno(int error, const std::string& path) {
     case ENOSPC:
     case EDQUOT: throw RunTimeError(ErrorCode::DiskFull, path);
     default: throw RunTimeError(ErrorCode::DeviceIoError, path);
+    }
+}
+
+void LockOrBusy(const FileDescriptor& directory, const std::string& shown) {
+    if (directory.Valid() && flock(directory.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw RunTimeError(ErrorCode::DirectoryBusy, shown);
     }
 }
 

@@ -25,6 +25,11 @@ private:
 // The run-time error for a failed system call on `path`.
 [[noreturn]] void FailWithErrno(int error, const std::string& path);
 
+// Takes the run's lock on an open directory (none when `directory` is not valid); DirectoryBusy,
+// naming `shown`, while another run holds it. Where the file system cannot lock at all, the run
+// goes on unlocked but still confined.
+void LockOrBusy(const FileDescriptor& directory, const std::string& shown);
+
 bool IsDirectoryPath(const std::string& path);
 
 }  // namespace pellorin

@@ -14,7 +14,7 @@ namespace pellorin {
 namespace {
 
 // Hidden beside the page, and within the system's 255 bytes a name however long the page's is.
-std::string TemporaryName(const std::string& leaf) { return "." + ShortenedName(leaf, 240) + ".part"; }
+std::string TemporaryName(const std::string& leaf) { return HiddenNameBeside(leaf, ".part"); }
 
 }  // namespace
 

@@ -35,4 +35,9 @@ static std::string Describe(ErrorCode code, const std::string& detail) {
 RunTimeError::RunTimeError(ErrorCode code, const std::string& detail)
     : std::runtime_error(Describe(code, detail)), code_(code) {}
 
+std::string OutputDirectoryRefusal(const RunTimeError& error, const std::string& directory) {
+    return error.Code() == ErrorCode::DirectoryBusy ? "Another conversion is writing into " + directory
+                                                    : std::string(error.what());
+}
+
 }  // namespace pellorin

@@ -41,4 +41,7 @@ private:
     ErrorCode code_;
 };
 
+// What a run that could not take `directory` for its output says: another run holds it, or why not.
+std::string OutputDirectoryRefusal(const RunTimeError& error, const std::string& directory);
+
 }  // namespace pellorin

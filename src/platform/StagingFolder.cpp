@@ -1,7 +1,6 @@
 #include "platform/StagingFolder.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -22,9 +21,7 @@ constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 // Locked, or DirectoryBusy while another run holds it.
 FileDescriptor LockedDirectory(int parent, const std::string& leaf, const std::string& shown) {
     FileDescriptor directory(openat(parent, leaf.c_str(), kDirectoryFlags | O_NOFOLLOW));
-    if (directory.Valid() && flock(directory.Get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        throw RunTimeError(ErrorCode::DirectoryBusy, shown);
-    }
+    LockOrBusy(directory, shown);
     return directory;
 }
 
@@ -41,7 +38,7 @@ std::vector<std::string> Names(const std::string& directory) {
 
 }  // namespace
 
-std::string StagingName(const std::string& leaf) { return "." + ShortenedName(leaf, 200) + ".pellorin-new"; }
+std::string StagingName(const std::string& leaf) { return HiddenNameBeside(leaf, ".pellorin-new"); }
 
 StagingFolder::StagingFolder(const std::string& target, std::function<void()> done)
     : target_(target), leaf_(target.substr(target.rfind('/') + 1)), done_(std::move(done)) {
@@ -94,7 +91,7 @@ void StagingFolder::ExchangeBeside() {
                        : renameat(parent_.Get(), stagingLeaf_.c_str(), parent_.Get(), leaf_.c_str());
     if (moved != 0 && exists && (errno == EINVAL || errno == ENOSYS)) {
         // A file system that cannot exchange two names: the old one steps aside for a moment.
-        const std::string aside = "." + ShortenedName(leaf_, 200) + ".pellorin-old";
+        const std::string aside = HiddenNameBeside(leaf_, ".pellorin-old");
         RemoveTree(std::string(ParentOf(target_)) + "/" + aside, 1);
         moved = renameat(parent_.Get(), leaf_.c_str(), parent_.Get(), aside.c_str());
         if (moved == 0) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <new>
 #include <string>
 #include <vector>
@@ -45,12 +47,25 @@ public:
     const std::vector<std::string>& Notes() const { return notes_; }
     // Nothing failed and nothing was left out.
     bool Clean() const { return failures_.empty() && leftOut_.empty(); }
+    // How the end of a run tells the failures: "\r\rN steps failed:", then "\rwhere: reason" for
+    // each of the first `most` and how many more there were; empty when nothing failed.
+    std::string FailureText(std::size_t most = std::numeric_limits<std::size_t>::max()) const;
 
 private:
     std::vector<StepFailure> failures_;
     std::vector<std::string> leftOut_;
     std::vector<std::string> notes_;
 };
+
+inline std::string StepLog::FailureText(std::size_t most) const {
+    if (failures_.empty()) return {};
+    std::string text = "\r\r" + std::to_string(failures_.size()) + (failures_.size() == 1 ? " step failed:" : " steps failed:");
+    for (std::size_t n = 0; n < failures_.size() && n < most; ++n) {
+        text += "\r" + failures_[n].where + ": " + failures_[n].reason;
+    }
+    if (failures_.size() > most) text += "\r... and " + std::to_string(failures_.size() - most) + " more";
+    return text;
+}
 
 inline void StepLog::Append(const StepLog& other) {
     failures_.insert(failures_.end(), other.failures_.begin(), other.failures_.end());

@@ -1,5 +1,6 @@
 #include "run/LinkPieces.h"
 
+#include "platform/PathText.h"
 #include "platform/VbString.h"
 #include "run/Html.h"
 
@@ -32,19 +33,15 @@ std::string LinkBase(const ConversionContext& ctx, std::string_view fromPage) {
 
 std::string LinkTarget(const ConversionContext& ctx, std::string_view page) {
     if (!ctx.RelativeLinks) return std::string(page);
-    static const char* const kHex = "0123456789ABCDEF";
     std::string target;
     for (const char c : page) {
-        const auto byte = static_cast<unsigned char>(c);
         if (c == '\\' || c == '/') {
             target += '/';
         } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
                    c == '_' || c == '-' || c == '~') {
             target += c;
         } else {
-            target += '%';
-            target += kHex[byte >> 4];
-            target += kHex[byte & 15];
+            AppendPercentByte(target, static_cast<unsigned char>(c));
         }
     }
     return target;
@@ -67,18 +64,10 @@ std::string ModuleTemp(int module) { return vb::Digits(module) + "_mod.tmp"; }
 namespace pellorin {
 
 std::string ListingBase(std::string_view entry) {
-    std::string_view rest = vb::Left(entry, static_cast<int>(entry.size()) - 4);
     std::string base;
-    while (true) {
-        const size_t separator = rest.find_first_of("\\/");
-        const std::string_view part = rest.substr(0, separator);
-        const bool kept = !part.empty() && part != "." && part != ".." && part.back() != ':';
-        if (kept) {
-            if (!base.empty()) base += '\\';
-            base += part;
-        }
-        if (separator == std::string_view::npos) break;
-        rest.remove_prefix(separator + 1);
+    for (const std::string_view part : ConfinedParts(vb::Left(entry, static_cast<int>(entry.size()) - 4))) {
+        if (!base.empty()) base += '\\';
+        base += part;
     }
     return base;
 }

@@ -61,8 +61,9 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
     for (const auto& extension : extensions) {
         const std::vector<ExtraPage> own = extension->Pages();
         for (std::size_t k = 0; k < own.size(); ++k) {
-            const std::size_t parts = std::clamp<std::size_t>(extension->PartCount(site, p, k), 1,
-                                                              MostPartsOf(own[k], model.files, model.symbols));
+            // No more than were named for it: a page of no name is not written.
+            const std::size_t parts =
+                std::min(std::max<std::size_t>(extension->PartCount(site, p, k), 1), site.MostParts(p, own[k].file));
             for (std::size_t part = 0; part < parts; ++part) {
                 const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
                 const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));

@@ -7,12 +7,7 @@ std::string SiteSummary(const SiteOutcome& outcome, const std::string& directory
                            ? "Site written: " + std::to_string(outcome.pages) + " files, " +
                                  std::to_string((outcome.bytes + 1023) / 1024) + " KB\rOpen " + directory + "/index.html"
                            : "The site was not written: " + directory + " is as it was";
-    const auto& failures = outcome.log.Failures();
-    if (!failures.empty()) {
-        text += "\r\r" + std::to_string(failures.size()) + (failures.size() == 1 ? " step failed:" : " steps failed:");
-        for (const StepFailure& failure : failures) text += "\r" + failure.where + ": " + failure.reason;
-    }
-    return text;
+    return text + outcome.log.FailureText();
 }
 
 }  // namespace pellorin::site

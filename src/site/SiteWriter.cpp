@@ -67,9 +67,7 @@ public:
             staged = fs_.StageOutput(request_.outDir);
             writeRoot_ = staged->Directory();
         } catch (const RunTimeError& error) {
-            outcome_.refusal = error.Code() == ErrorCode::DirectoryBusy
-                                   ? "Another conversion is writing into " + request_.outDir
-                                   : std::string(error.what());
+            outcome_.refusal = OutputDirectoryRefusal(error, request_.outDir);
             return std::move(outcome_);
         }
         outcome_.started = true;

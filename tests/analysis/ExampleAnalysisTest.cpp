@@ -76,7 +76,7 @@ std::string Where(const UseSite& site) {
     return std::to_string(site.file) + ":" + std::to_string(site.line) + ":" + std::to_string(site.column);
 }
 
-// The parts that join what each file gives, a line an item, in their order.
+// The parts that join what each file gives, a line an item, in their order, and what is live.
 std::vector<std::string> JoinedParts(const model::ProjectModel& model, const ProjectAnalysis& analysis) {
     std::vector<std::string> lines;
     for (const CallEdge& edge : analysis.calls.Edges()) {
@@ -95,6 +95,9 @@ std::vector<std::string> JoinedParts(const model::ProjectModel& model, const Pro
         lines.push_back("form " + Describe(model, edge.from) + " " + FormUseName(edge.use) + " " + Describe(model, edge.to) +
                         " " + Where(edge.site));
     }
+    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+        lines.push_back("liveness " + Describe(model, id) + " " + LivenessName(analysis.liveness[id]));
+    }
     return lines;
 }
 
@@ -107,7 +110,7 @@ TEST_P(ExampleAnalysis, IsTheSameWhateverOrderTheFilesAreTakenIn) {
     const Example& example = ExampleOf(GetParam().project);
     const std::vector<std::string> inOrder = JoinedParts(example.model, example.analysis);
     EXPECT_EQ(JoinedParts(example.model, AnalyseProject(example.model, ForEachBackwards)), inOrder);
-    for (const char* part : {"call ", "caller ", "file ", "form "}) {
+    for (const char* part : {"call ", "caller ", "file ", "form ", "liveness "}) {
         EXPECT_TRUE(std::any_of(inOrder.begin(), inOrder.end(), [&](const std::string& line) { return line.starts_with(part); }))
             << part;
     }

@@ -2,6 +2,8 @@
 // what other modules add, failures, groups.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "model/Names.h"
@@ -529,10 +531,24 @@ TEST_F(SitePages, AGroupLinksUsesAcrossItsProjects) {
         << files.at("Shop/Main.bas.html");
     EXPECT_NE(files.at("Lib/symbols.html").find("<a href=\"../Shop/Main.bas.html#L3\">Shop: Main.bas:3</a>"),
               std::string::npos);
+    // A member through a variable of the other project's class leads to the member's definition.
+    EXPECT_NE(files.at("Shop/Main.bas.html").find("<a href=\"../Lib/Basket.cls.html#sym-Add\" title=\"Public Sub Add()"),
+              std::string::npos)
+        << files.at("Shop/Main.bas.html");
+    EXPECT_NE(files.at("Lib/symbols.html").find("<a href=\"../Shop/Main.bas.html#L4\">Shop: Main.bas:4</a>"),
+              std::string::npos);
     const nlohmann::json xref = nlohmann::json::parse(files.at("Shop/xref.json"));
-    ASSERT_EQ(xref["crossReferences"].size(), 1u);
+    ASSERT_EQ(xref["crossReferences"].size(), 2u);
     EXPECT_EQ(xref["crossReferences"][0]["project"], "Lib");
     EXPECT_EQ(xref["crossReferences"][0]["href"], "Lib/Basket.cls.html");
+    EXPECT_EQ(xref["crossReferences"][1]["href"], "Lib/Basket.cls.html#sym-Add");
+    const nlohmann::json lib = nlohmann::json::parse(files.at("Lib/xref.json"));
+    const auto b = std::find_if(xref["symbols"].begin(), xref["symbols"].end(),
+                                [](const nlohmann::json& symbol) { return symbol["name"] == "b"; });
+    ASSERT_NE(b, xref["symbols"].end());
+    EXPECT_EQ((*b)["type"], "Basket");
+    EXPECT_EQ((*b)["typeProject"], "Lib");
+    EXPECT_EQ(lib["symbols"][(*b)["typeSymbol"].get<std::size_t>()]["name"], "Basket");
     EXPECT_NE(files.at("Shop/index.html").find("<a href=\"../Lib/index.html\">Lib</a>"), std::string::npos)
         << "a reference to a member leads to its index";
 }

@@ -30,9 +30,7 @@ public:
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         const std::vector<ExtraPage> pages = Pages();
-        const auto mostParts = [&](OwnPage page) {
-            return MostPartsOf(pages[page], site.Model(project).files, site.Model(project).symbols);
-        };
+        const auto mostParts = [&](OwnPage page) { return site.MostParts(project, pages[page].file); };
         // Each reads the analysis only.
         forEach(3, [&](std::size_t part) {
             const SiteMap& map = site.Map(project);

@@ -1,7 +1,6 @@
 #include "site/data_files/CallsData.h"
 
-#include <nlohmann/json.hpp>
-
+#include "site/data_files/JsonText.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 // Procedures a piece; written as they are made rather than built as a tree first.
 constexpr std::size_t kProceduresAPiece = 2'000;
-
-void AppendString(std::string& out, const std::string& text) {
-    out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
 
 void AppendEdges(std::string& out, const std::vector<const analysis::CallEdge*>& edges, bool callers) {
     out += '[';
@@ -54,7 +49,7 @@ void CallsData::AppendPiece(std::string& out, std::size_t piece, const SiteMap& 
         for (const model::SourceFile& file : model.files) {
             if (file.id > 0) out += ',';
             out += '[';
-            AppendString(out, map.File(file.id).name);
+            AppendJsonString(out, map.File(file.id).name);
             out += ",[";
             for (std::size_t part = 0; part < map.File(file.id).parts.size(); ++part) {
                 out += part == 0 ? "[" : ",[";
@@ -72,7 +67,7 @@ void CallsData::AppendPiece(std::string& out, std::size_t piece, const SiteMap& 
         for (const model::SourceFile& file : model.files) {
             for (const CodePart& part : map.File(file.id).parts) {
                 if (file.id > 0 || &part != &map.File(file.id).parts.front()) out += ',';
-                AppendString(out, RelativeHref("", part.page));  // encoded as links are
+                AppendJsonString(out, RelativeHref("", part.page));  // encoded as links are
             }
         }
         out += "]};\n";
@@ -86,11 +81,11 @@ void CallsData::AppendPiece(std::string& out, std::size_t piece, const SiteMap& 
         out += n == 0 ? "\"" : ",\"";
         AppendNumber(out, symbol);
         out += "\":[";
-        AppendString(out, names[symbol]);
+        AppendJsonString(out, names[symbol]);
         out += ',';
         AppendNumber(out, firstPage_[own.file] + static_cast<std::size_t>(&map.PartOf(own.file, own.line) - parts.data()));
         out += ',';
-        AppendString(out, map.DefinitionFragment(symbol));
+        AppendJsonString(out, map.DefinitionFragment(symbol));
         out += ',';
         AppendEdges(out, analysis.calls.Callees(symbol), false);
         out += ',';

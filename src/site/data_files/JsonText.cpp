@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <nlohmann/json.hpp>
+
 #include "model/TextDecoding.h"
 #include "site/skeleton/Html.h"
 
@@ -24,16 +26,6 @@ constexpr std::array<const char*, 256> kEscapes = [] {
     escapes['\\'] = "\\\\";
     return escapes;
 }();
-
-void AppendJsonInteger(std::string& out, const Json& value) {
-    if (value.is_number_unsigned()) {
-        AppendNumber(out, value.get<std::uint64_t>());
-        return;
-    }
-    const std::int64_t number = value.get<std::int64_t>();
-    if (number < 0) out += '-';
-    AppendNumber(out, number < 0 ? 0 - static_cast<std::uint64_t>(number) : static_cast<std::uint64_t>(number));
-}
 
 }  // namespace
 
@@ -61,40 +53,5 @@ void AppendJsonValue(std::string& out, std::string_view text) { AppendJsonString
 void AppendJsonValue(std::string& out, std::uint32_t number) { AppendNumber(out, number); }
 
 void AppendJsonValue(std::string& out, bool truth) { out += truth ? "true" : "false"; }
-
-void AppendJson(std::string& out, const Json& value) {
-    switch (value.type()) {
-    case Json::value_t::object: {
-        out += '{';
-        bool first = true;
-        for (const auto& [key, member] : value.items()) {
-            if (!first) out += ',';
-            first = false;
-            AppendJsonString(out, key);
-            out += ':';
-            AppendJson(out, member);
-        }
-        out += '}';
-        return;
-    }
-    case Json::value_t::array: {
-        out += '[';
-        bool first = true;
-        for (const Json& element : value) {
-            if (!first) out += ',';
-            first = false;
-            AppendJson(out, element);
-        }
-        out += ']';
-        return;
-    }
-    case Json::value_t::string: AppendJsonString(out, value.get_ref<const std::string&>()); return;
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned: AppendJsonInteger(out, value); return;
-    case Json::value_t::boolean: AppendJsonValue(out, value.get<bool>()); return;
-    case Json::value_t::null: out += "null"; return;
-    default: out += value.dump(-1, ' ', false, Json::error_handler_t::replace); return;
-    }
-}
 
 }  // namespace pellorin::site

@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
-
 namespace pellorin::site {
 
 // JSON text byte for byte as the JSON library dumps it without indents, UTF-8 kept as it is and
@@ -19,9 +17,5 @@ void AppendJsonString(std::string& out, std::string_view text);
 void AppendJsonValue(std::string& out, std::string_view text);
 void AppendJsonValue(std::string& out, std::uint32_t number);
 void AppendJsonValue(std::string& out, bool truth);
-
-// Any value: objects, arrays, strings, integers, booleans and null written here, anything else
-// by the library.
-void AppendJson(std::string& out, const nlohmann::ordered_json& value);
 
 }  // namespace pellorin::site

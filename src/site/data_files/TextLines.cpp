@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "model/TextDecoding.h"
+#include "platform/Utf8Text.h"
 #include "site/data_files/JsonText.h"
 
 namespace pellorin::site {
@@ -19,9 +20,8 @@ std::uint8_t Folded(unsigned char byte) {
 std::size_t Utf16Length(std::string_view utf8) {
     std::size_t units = 0;
     for (const char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) != 0x80) ++units;
-        if (byte >= 0xF0) ++units;
+        if (!IsContinuationByte(c)) ++units;
+        if (static_cast<unsigned char>(c) >= 0xF0) ++units;
     }
     return units;
 }
@@ -68,8 +68,8 @@ void TrigramSet::AddLine(std::string_view utf8) {
     std::uint32_t code = 0;  // the last three units
     std::size_t units = 0;
     for (const char c : utf8) {
+        if (IsContinuationByte(c)) continue;  // the rest of a character already counted
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80) continue;  // the rest of a character already counted
         // A character beyond the first plane is two units of UTF-16.
         for (int unit = byte >= 0xF0 ? 2 : 1; unit > 0; --unit) {
             code = ((code << 7) | static_cast<std::uint32_t>(Folded(byte))) & (kTrigramCodes - 1);

@@ -141,6 +141,11 @@ void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
     if (symbol.handles != model::kNoSymbol) field("handles", symbol.handles);
     if (!symbol.type.empty()) field("type", map.Utf8(symbol.type));
     if (symbol.typeSymbol != model::kNoSymbol) field("typeSymbol", symbol.typeSymbol);
+    // A type another project of the group exposes: its symbol is among that project's.
+    if (const model::ForeignType* foreign = site_.IsGroup() ? site_.Group()->ForeignTypeOf(project_, id) : nullptr) {
+        field("typeProject", site_.Map(foreign->project).ProjectName());
+        field("typeSymbol", foreign->type);
+    }
     if (model::IsInnerKind(symbol.kind)) field("scope", symbol.scope);
     if (symbol.implements != model::kNoSymbol) field("implements", symbol.implements);
     if (symbol.handlesEvent != model::kNoSymbol) field("event", symbol.handlesEvent);

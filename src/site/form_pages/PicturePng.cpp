@@ -13,9 +13,6 @@ namespace pellorin::site {
 
 namespace {
 
-// Beyond this many pixels a stored picture is taken for an attack on memory, not a picture.
-constexpr std::int64_t kMostPixels = 4096 * 4096;
-
 template <typename T>
 struct Unref {
     void operator()(T* object) const { g_object_unref(object); }
@@ -24,7 +21,6 @@ using PixbufPtr = std::unique_ptr<GdkPixbuf, Unref<GdkPixbuf>>;
 using LoaderPtr = std::unique_ptr<GdkPixbufLoader, Unref<GdkPixbufLoader>>;
 
 using model::LittleEndian;
-
 
 // A device-independent bitmap as a .bmp file: the file header it lacks, with where its pixels start.
 std::string AsBitmapFile(std::string_view dib) {
@@ -47,15 +43,6 @@ std::string AsBitmapFile(std::string_view dib) {
     }
     file.append(dib);
     return file;
-}
-
-// Loaders that can scale while they decode (JPEG, PNG) are asked to, for giants they meet.
-void CapSize(GdkPixbufLoader* loader, int width, int height, gpointer) {
-    const std::int64_t pixels = std::int64_t{width} * height;
-    if (pixels <= kMostPixels) return;
-    const double factor = static_cast<double>(kMostPixels) / static_cast<double>(pixels);
-    gdk_pixbuf_loader_set_size(loader, std::max(1, static_cast<int>(width * factor)),
-                               std::max(1, static_cast<int>(height * factor)));
 }
 
 std::string ErrorMessage(GError* error, const char* fallback) {
@@ -86,7 +73,6 @@ PixbufPtr Decode(model::PictureFormat format, std::string_view data, std::string
         problem = ErrorMessage(error, "no reader of its format");
         return nullptr;
     }
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(CapSize), nullptr);
     const bool written = gdk_pixbuf_loader_write(loader.get(), reinterpret_cast<const guchar*>(data.data()),
                                                  data.size(), &error);
     if (!written) g_clear_error(&error);
@@ -138,6 +124,7 @@ std::optional<Png> PictureAsPng(const model::CompanionPicture& picture, int widt
     }
     const std::string bitmapFile = picture.format == PictureFormat::Dib ? AsBitmapFile(picture.data) : std::string();
     const std::string_view data = bitmapFile.empty() ? picture.data : std::string_view(bitmapFile);
+    // Each loader sizes its image by the headers checked here, so no larger one reaches it.
     if (!ClaimsScreenSize(picture.format, data)) {
         problem = std::string("the ") + model::PictureFormatName(picture.format) +
                   " picture's header is cut short or claims a size no screen shows";

@@ -11,7 +11,6 @@ namespace {
 using model::LittleEndian;
 
 constexpr std::int64_t kMostSide = 16384;
-constexpr std::int64_t kMostPixels = 4096 * 4096;
 constexpr std::uint32_t kMostIcons = 256;
 constexpr std::uint32_t kMostColours = 256;
 
@@ -30,7 +29,7 @@ std::int64_t Signed(std::string_view data, std::size_t at) { return static_cast<
 bool Shown(std::int64_t width, std::int64_t height) {
     width = std::llabs(width);
     height = std::llabs(height);
-    return width <= kMostSide && height <= kMostSide && width * height <= kMostPixels;
+    return width <= kMostSide && height <= kMostSide && width * height <= kMostPicturePixels;
 }
 
 // A bitmap's info header at `at`: the core header's 16-bit sizes or the later ones' 32-bit sizes.

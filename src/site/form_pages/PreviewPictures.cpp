@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "site/form_pages/PictureSizes.h"
 #include "site/form_pages/PreviewSvg.h"
 #include "site/skeleton/Html.h"
 
@@ -13,14 +14,15 @@ namespace {
 // The pictures of one page together: a form of many large bitmaps keeps its page small.
 constexpr std::size_t kMostPictureBytes = 768 * 1024;
 constexpr std::size_t kMostNotes = 20;
+constexpr double kMostSide = static_cast<double>(kMostPictureSide);
 
 }  // namespace
 
 void PreviewPictures::Draw(std::string& out, const model::CompanionPicture& picture, const Box& box, PictureFit fit,
                            PicturePlace place, std::string_view owner) {
     if (picture.format == model::PictureFormat::None) return;
-    const int width = static_cast<int>(std::floor(std::clamp(box.width, 0.0, 4096.0)));
-    const int height = static_cast<int>(std::floor(std::clamp(box.height, 0.0, 4096.0)));
+    const int width = static_cast<int>(std::floor(std::clamp(box.width, 0.0, kMostSide)));
+    const int height = static_cast<int>(std::floor(std::clamp(box.height, 0.0, kMostSide)));
     std::string problem;
     std::optional<Png> png = PictureAsPng(picture, width, height, fit, problem);
     if (png && spent_ + png->bytes.size() > kMostPictureBytes) {

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/PathText.h"
+
 namespace pellorin::site {
 
 namespace {
@@ -28,19 +30,7 @@ bool KeptInPath(unsigned char c) {
     }
 }
 
-void AppendEncoded(std::string& out, std::string_view part) {
-    static const char* const kHex = "0123456789ABCDEF";
-    for (const char c : part) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (KeptInPath(byte)) {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 15];
-        }
-    }
-}
+void AppendEncoded(std::string& out, std::string_view part) { AppendPercentEncoded(out, part, KeptInPath); }
 
 // The directory part of a page path, with its last "/"; empty at the top.
 std::string_view DirectoryOf(std::string_view path) {

@@ -24,15 +24,9 @@ std::string PlainPart(std::string_view part) {
 
 std::string ConfinedPath(std::string_view entryPath) {
     std::string path;
-    while (!entryPath.empty()) {
-        const std::size_t separator = entryPath.find_first_of("\\/");
-        const std::string_view part = entryPath.substr(0, separator);
-        if (!part.empty() && part != "." && part != ".." && part.back() != ':') {
-            if (!path.empty()) path += '/';
-            path += PlainPart(part);
-        }
-        if (separator == std::string_view::npos) break;
-        entryPath.remove_prefix(separator + 1);
+    for (const std::string_view part : ConfinedParts(entryPath)) {
+        if (!path.empty()) path += '/';
+        path += PlainPart(part);
     }
     return path.empty() ? "file" : path;
 }

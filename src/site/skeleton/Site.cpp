@@ -52,15 +52,15 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         // A group's members each get a directory named after the project.
         const std::string root = IsGroup() ? namer_.ClaimDirectory(AnchorName("", model->Name())) : std::string();
         for (const char* own : {"index.html", "symbols.html", "search-index.js", "text-index.js", "xref.json"}) namer_.Claim(root + own, "");
+        Project& project = projects_.emplace_back();
         for (const ExtraPage& extra : extraPages_) {
-            const std::size_t parts = MostPartsOf(extra, model->files, model->symbols);
+            const std::size_t parts = project.mostParts.emplace_back(MostPartsOf(extra, model->files, model->symbols));
             namer_.Claim(root + extra.file, "");
             // The other parts, "dead-code-2.html" on, as ExtraPagePart names them.
             const std::size_t dot = extra.file.rfind('.');
             const std::string extension = dot == std::string::npos ? std::string() : extra.file.substr(dot);
             namer_.ClaimNumbered(root + extra.file.substr(0, dot), extension, parts);
         }
-        Project& project = projects_.emplace_back();
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
@@ -71,10 +71,15 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
             projects_[cross.fromProject].crossByFile[cross.reference.file].push_back(&cross);
         }
     }
-    CollectUses();
+    CollectUses(forEach);
     for (std::size_t p = 0; p < projects_.size(); ++p) {
         projects_[p].map->PlanSymbolIndex(UseBytes(p, forEach), namer_, budget, forEach);
     }
+}
+
+std::size_t Site::MostParts(std::size_t project, std::string_view file) const {
+    const auto page = std::find_if(extraPages_.begin(), extraPages_.end(), [&](const ExtraPage& extra) { return extra.file == file; });
+    return page == extraPages_.end() ? 0 : projects_[project].mostParts[static_cast<std::size_t>(page - extraPages_.begin())];
 }
 
 std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, const model::ForEachIndex& forEach) const {
@@ -96,32 +101,44 @@ std::vector<std::vector<std::uint32_t>> Site::UseBytes(std::size_t project, cons
     return useBytes;
 }
 
-void Site::CollectUses() {
-    // Counted first, then placed: every list in one array per project.
-    for (Project& project : projects_) project.useStart.assign(project.model->symbols.size() + 1, 0);
-    const auto each = [&](auto&& visit) {
-        for (std::uint32_t p = 0; p < projects_.size(); ++p) {
-            for (const model::SourceFile& file : projects_[p].model->files) {
-                for (const model::Reference& reference : file.references) visit(p, p, reference);
-                for (const model::Reference& handler : projects_[p].handlersByFile[file.id]) visit(p, p, handler);
-            }
-        }
-        if (group_ == nullptr) return;
-        for (const model::CrossReference& cross : group_->crossReferences) {
-            visit(cross.toProject, cross.fromProject, cross.reference);
-        }
-    };
-    each([&](std::uint32_t to, std::uint32_t, const model::Reference& reference) {
-        ++projects_[to].useStart[reference.symbol + 1];
+void Site::CollectUses(const model::ForEachIndex& forEach) {
+    for (std::uint32_t p = 0; p < projects_.size(); ++p) CollectUsesOf(p, forEach);
+}
+
+void Site::CollectUsesOf(std::uint32_t p, const model::ForEachIndex& forEach) {
+    Project& project = projects_[p];
+    const std::vector<model::SourceFile>& files = project.model->files;
+    const std::size_t symbols = project.model->symbols.size();
+    // The symbols in ranges, each range's uses gathered and placed on a worker of its own.
+    constexpr std::size_t kRange = 8192;
+    const std::size_t ranges = (symbols + kRange - 1) / kRange;
+    // By file and then the uses from the group's other projects, the uses of each range in order.
+    std::vector<std::vector<std::vector<Use>>> split(files.size() + 1, std::vector<std::vector<Use>>(ranges));
+    const auto add = [&](std::size_t from, Use use) { split[from][use.reference->symbol / kRange].push_back(use); };
+    forEach(files.size(), [&](std::size_t file) {
+        for (const model::Reference& reference : files[file].references) add(file, {p, &reference});
+        for (const model::Reference& handler : project.handlersByFile[file]) add(file, {p, &handler});
     });
-    for (Project& project : projects_) {
-        for (std::size_t n = 1; n < project.useStart.size(); ++n) project.useStart[n] += project.useStart[n - 1];
-        project.uses.resize(project.useStart.back());
+    if (group_ != nullptr) {
+        for (const model::CrossReference& cross : group_->crossReferences) {
+            if (cross.toProject == p) add(files.size(), {cross.fromProject, &cross.reference});
+        }
     }
-    std::vector<std::vector<std::uint32_t>> next;
-    for (const Project& project : projects_) next.emplace_back(project.useStart.begin(), project.useStart.end() - 1);
-    each([&](std::uint32_t to, std::uint32_t from, const model::Reference& reference) {
-        projects_[to].uses[next[to][reference.symbol]++] = {from, &reference};
+    // Counted first, then placed: every list in one array.
+    project.useStart.assign(symbols + 1, 0);
+    forEach(ranges, [&](std::size_t range) {
+        for (const auto& from : split) {
+            for (const Use& use : from[range]) ++project.useStart[use.reference->symbol + 1];
+        }
+    });
+    for (std::size_t n = 1; n < project.useStart.size(); ++n) project.useStart[n] += project.useStart[n - 1];
+    project.uses.resize(project.useStart.back());
+    forEach(ranges, [&](std::size_t range) {
+        const auto first = project.useStart.begin() + static_cast<std::ptrdiff_t>(range * kRange);
+        std::vector<std::uint32_t> next(first, first + static_cast<std::ptrdiff_t>(std::min(kRange, symbols - range * kRange)));
+        for (const auto& from : split) {
+            for (const Use& use : from[range]) project.uses[next[use.reference->symbol - range * kRange]++] = use;
+        }
     });
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/GroupModel.h"
@@ -51,6 +52,9 @@ public:
     static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }
+    // How many parts the extra page named `file` may run over in `project`: as many as were
+    // named for it, and no more.
+    std::size_t MostParts(std::size_t project, std::string_view file) const;
     const PageBudget& Budget() const { return budget_; }
     // Every use of `symbol` of `project`, from its own project first, in file order.
     std::span<const Use> UsesOf(std::size_t project, model::SymbolId symbol) const;
@@ -63,6 +67,7 @@ private:
     struct Project {
         const model::ProjectModel* model;
         std::unique_ptr<SiteMap> map;
+        std::vector<std::size_t> mostParts;  // by extra page
         std::vector<std::uint32_t> useStart;  // by symbol, one past the last too
         std::vector<Use> uses;
         std::vector<std::vector<const model::CrossReference*>> crossByFile;
@@ -75,7 +80,9 @@ private:
                const model::ForEachIndex& forEach);
     // The estimated bytes of each use of each symbol of `project` in the symbol index.
     std::vector<std::vector<std::uint32_t>> UseBytes(std::size_t project, const model::ForEachIndex& forEach) const;
-    void CollectUses();
+    // Every use of every symbol, each project's on the workers by ranges of its symbols.
+    void CollectUses(const model::ForEachIndex& forEach);
+    void CollectUsesOf(std::uint32_t project, const model::ForEachIndex& forEach);
 
     const model::GroupModel* group_ = nullptr;
     std::vector<ExtraPage> extraPages_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/TextDecoding.h"
+#include "platform/Utf8Text.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
 #include "site/skeleton/InvisibleText.h"
@@ -11,8 +12,6 @@
 namespace pellorin::site {
 
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 
 #include "site/data_files/JsonText.h"
 
+#include <nlohmann/json.hpp>
+
 namespace pellorin::site {
 namespace {
 
@@ -20,8 +22,15 @@ struct JsonCase {
 class JsonText : public ::testing::TestWithParam<JsonCase> {};
 
 TEST_P(JsonText, IsWhatTheLibraryDumps) {
+    const Json& value = GetParam().value;
     std::string out = "before ";
-    AppendJson(out, GetParam().value);
+    if (value.is_string()) {
+        AppendJsonString(out, value.get_ref<const std::string&>());
+    } else if (value.is_boolean()) {
+        AppendJsonValue(out, value.get<bool>());
+    } else {
+        AppendJsonValue(out, value.get<std::uint32_t>());
+    }
     EXPECT_EQ(out, "before " + Dumped(GetParam().value));
 }
 
@@ -32,11 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         JsonCase{"QuotesAndBackslashes", "say \"hi\" to C:\\dir\\"},
         JsonCase{"ControlCharacters", std::string(kControls, sizeof kControls - 1)},
         JsonCase{"DeleteAndSlash", "a\x7f/b"}, JsonCase{"Utf8", "caf\xC3\xA9 \xE8\xA1\xA8"},
-        JsonCase{"NotUtf8", "caf\xE9 ok \xC3"}, JsonCase{"Unsigned", 4294967295u}, JsonCase{"Negative", -12},
-        JsonCase{"Zero", 0}, JsonCase{"Booleans", Json::array({true, false})}, JsonCase{"Null", nullptr},
-        JsonCase{"Fraction", 1.5},
-        JsonCase{"Nested", Json::object({{"id", 3}, {"name", "x\"y"}, {"lines", Json::array({1, 2})}, {"none", Json::object()}})},
-        JsonCase{"EmptyArray", Json::array()}, JsonCase{"KeyNotUtf8", Json::object({{"k\xE9", 1}})}),
+        JsonCase{"NotUtf8", "caf\xE9 ok \xC3"}, JsonCase{"ShortNotUtf8", "k\xE9"}, JsonCase{"Largest", 4294967295u},
+        JsonCase{"Zero", 0u}, JsonCase{"True", true}, JsonCase{"False", false}),
     [](const ::testing::TestParamInfo<JsonCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

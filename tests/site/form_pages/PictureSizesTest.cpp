@@ -2,6 +2,7 @@
 // for them; those of ordinary size pass.
 #include <gtest/gtest.h>
 
+#include "site/form_pages/PicturePng.h"
 #include "site/form_pages/PictureSizes.h"
 
 namespace pellorin::site {
@@ -60,6 +61,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SizeCase{"JpegTooLarge", PictureFormat::Jpeg, "\xFF\xD8\xFF\xC2\0\x11\x08\xFF\xFF\xFF\xFF"s, false},
                       SizeCase{"JpegWithoutFrame", PictureFormat::Jpeg, "\xFF\xD8\xFF\xE0\0\x04\0\0"s, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+#ifdef PELLORIN_PICTURES
+// The decoder sizes a GIF by the screen its header claims, not by a frame's own size, so the
+// screen's check bounds what decoding allocates.
+TEST(PictureDecoding, CutsAGifFrameLargerThanItsScreenToTheScreen) {
+    const std::string gif = "GIF89a\x01\0\x01\0\x80\0\0"s + "\0\0\0\xFF\xFF\xFF"s +
+                            ",\0\0\0\0\x80\x3E\x80\x3E\0"s + "\x02\x02\x44\x01\0;"s;  // a 16000 x 16000 frame
+    ASSERT_TRUE(ClaimsScreenSize(PictureFormat::Gif, gif));
+    std::string problem;
+    const std::optional<Png> png = PictureAsPng({PictureFormat::Gif, gif}, 100, 100, PictureFit::Clip, problem);
+    ASSERT_TRUE(png) << problem;
+    EXPECT_EQ(png->width, 1);
+    EXPECT_EQ(png->height, 1);
+}
+#endif
 
 }  // namespace
 }  // namespace pellorin::site

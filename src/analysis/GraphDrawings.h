@@ -37,8 +37,9 @@ Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(cons
 // The nodes of one folder and the edges between them, as drawing `id`.
 Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string id);
 
-// The most nodes of a drawing's own in one of its parts.
-inline constexpr std::size_t kMostPartNodes = 64;
+// The most nodes of a drawing's own in one of its parts: dot's time grows fast with the nodes
+// and the ranks their edges cross.
+inline constexpr std::size_t kMostPartNodes = 32;
 
 struct DrawingParts {
     Drawing top;                 // one node per part, with the whole's id

@@ -157,11 +157,12 @@ public:
         Set(graph_, "rankdir", drawing.leftToRight ? "LR" : "TB");
         Set(graph_, "nodesep", "0.3");
         Set(graph_, "ranksep", "0.45");
-        // dot's network simplex and crossing reduction grow fast with the edges: bounded, big
-        // graphs are laid out in seconds rather than hours, and small ones as well as ever.
+        // dot's network simplex and crossing reduction grow fast with the edges: bounded, and
+        // more so for a big drawing, big graphs are laid out in seconds rather than hours, and small
+        // ones as well as ever.
         Set(graph_, "nslimit", "2");
         Set(graph_, "nslimit1", "2");
-        Set(graph_, "mclimit", "0.3");
+        Set(graph_, "mclimit", drawing.edges.size() > kMostCurvedEdges * 2 ? "0.1" : "0.3");
         // Routing curves round every node is most of the time of a dense drawing, which is a
         // tangle either way: its edges are drawn straight.
         if (drawing.edges.size() > kMostCurvedEdges) Set(graph_, "splines", "line");
@@ -383,7 +384,7 @@ private:
     }
 
     static constexpr std::size_t kWidestRank = 12;
-    static constexpr std::size_t kMostCurvedEdges = 200;
+    static constexpr std::size_t kMostCurvedEdges = 100;
 
     const Drawing& drawing_;
     Agraph_t* graph_;

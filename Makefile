@@ -11,6 +11,7 @@ GENERATOR  := Ninja
 # compiler flags). One list a line, no line continued: ./setup reads them without make.
 BUILD_PACKAGES := make cmake ninja-build g++ pkg-config dpkg-dev
 BUILD_PACKAGES += libuchardet-dev libgraphviz-dev nlohmann-json3-dev libgdk-pixbuf-2.0-dev qt6-base-dev
+BUILD_PACKAGES += libwmf-dev libemf2svg-dev
 # Debian packages that only the tests, benchmarks, fuzzers and Debian packages need.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES += chromium nodejs npm
@@ -98,6 +99,7 @@ fuzz: test-deps
 	$(call configure_in,$(BUILD)-fuzz,CXX=clang++,-DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLORIN_FUZZ=ON)
 	cmake --build $(BUILD)-fuzz
 	fuzz/make-seeds.sh examples $(BUILD)-fuzz/seeds
+	$(BUILD)-fuzz/fuzz/MakePictureSeeds $(BUILD)-fuzz/seeds/picture
 	fuzz/run-fuzzers.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 # `make install PREFIX=/usr/local DESTDIR=/tmp/stage`; both may be left out.

@@ -1,8 +1,8 @@
-// The whole project site of a project file, its forms and modules on the in-memory disk, with a
-// fault injected into one file operation when the input asks for it. After every run: nothing
-// was written outside the output directory and the project's files are as they were, the site
-// stays within its bound of twelve times its input and 20 MB, and every page that was written
-// ends as a page does.
+// The whole project site of a project file, its forms and modules and the first form's binary
+// companion on the in-memory disk, with a fault injected into one file operation when the input
+// asks for it. After every run: nothing was written outside the output directory and the
+// project's files are as they were, the site stays within its bound of twelve times its input
+// and 20 MB, and every page that was written ends as a page does.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -18,8 +18,8 @@ namespace {
 
 constexpr const char* kFaultPaths[] = {"/out/index.html", "/out/xref.json", "/out/symbols.html", "/out/A.frm.html",
                                        "/out/A.frm.design.html", "/out/search-index.js", "/out/calls.js",
-                                       "/out/style.css", "/p/A.frm", "/p/B.bas", "/p/P.vbp"};
-constexpr const char* kFiles[] = {"/p/A.frm", "/p/B.bas", "/p/C.frm", "/p/D.bas"};
+                                       "/out/style.css", "/p/A.frm", "/p/B.bas", "/p/P.vbp", "/p/A.frx"};
+constexpr const char* kFiles[] = {"/p/A.frm", "/p/B.bas", "/p/C.frm", "/p/D.bas", "/p/A.frx"};
 
 bool Under(const std::string& path, const std::string& directory) { return path.rfind(directory, 0) == 0; }
 

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Seeds for the fuzzers from the example projects: three steering bytes (a .MAK or a .VBP, no
-# fault), then the project file and the files it lists, separated by "#--" lines.
+# fault), then the project file and the files it lists, separated by "#--" lines; the fifth file
+# is the first form's binary companion.
 set -euo pipefail
 examples="$1"
 out="$2"
-mkdir -p "$out/project" "$out/conversion" "$out/site"
+mkdir -p "$out/project" "$out/conversion" "$out/site" "$out/picture"
+forms="$(dirname "$0")/../tests/browser/fixtures/forms/vb6"
 sep=$'\n#--\n'
 seed() {  # name, flags, project text, files...
   local name="$1" flags="$2" project="$3"; shift 3
@@ -21,3 +23,7 @@ seed site/vb3 '\x01' $'A.frm\r\nB.bas\r\nC.frm\r\nD.bas\r\n' \
 seed site/vb4 '\x00' $'Form=A.frm\r\nModule=Util; B.bas\r\nForm=C.frm\r\nModule=D.bas\r\n' \
   "$examples/vb4/frmMain.frm" "$examples/vb4/Globals.bas" "$examples/vb4/OrdEdit.frm" "$examples/vb4/Pricing.bas"
 seed site/sjis '\x00' $'Form=A.frm\r\nModule=B.bas\r\n' "$examples/sjis/"*.frm "$examples/sjis/"*.bas
+empty=$(mktemp)
+trap 'rm -f "$empty"' EXIT
+seed site/pictures '\x00' $'Form=A.frm\r\n' <(sed 's/frmPictures\.frx/A.frx/g' "$forms/frmPictures.frm") \
+  "$empty" "$empty" "$empty" "$forms/frmPictures.frx"

@@ -4,11 +4,12 @@
 set -euo pipefail
 build="$1"
 seconds="$2"
-for name in project conversion site; do
+for name in project conversion site picture; do
   case $name in
     project) fuzzer=ProjectReaderFuzzer ;;
     conversion) fuzzer=ConversionFuzzer ;;
     site) fuzzer=SiteFuzzer ;;
+    picture) fuzzer=PictureFuzzer ;;
   esac
   mkdir -p "$build/corpus/$name" "$build/findings"
   log="$build/$fuzzer.log"

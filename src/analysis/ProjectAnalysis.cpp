@@ -15,7 +15,7 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
     forEach(files.size(), [&](std::size_t n) { files[n] = MetricsOf(model.files[n]); });
     analysis.metrics = MetricsOf(model, std::move(files));
     analysis.liveness = LivenessOf(model, forEach);
-    analysis.implementations = Implementations::Build(model);
+    analysis.implementations = InverseIndex::Build(model.symbols, &model::Symbol::implements);
     return analysis;
 }
 

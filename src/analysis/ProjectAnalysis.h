@@ -5,7 +5,7 @@
 #include "analysis/CallGraph.h"
 #include "analysis/FileUses.h"
 #include "analysis/FormGraph.h"
-#include "analysis/Implementations.h"
+#include "analysis/InverseIndex.h"
 #include "analysis/Liveness.h"
 #include "analysis/Metrics.h"
 #include "model/ForEachIndex.h"
@@ -19,7 +19,7 @@ namespace pellorin::analysis {
 struct ProjectAnalysis {
     const model::ProjectModel* model = nullptr;
     CallGraph calls;
-    Implementations implementations;
+    InverseIndex implementations;  // of Symbol::implements
     std::vector<FileUse> fileUses;
     FileUseIndex fileUseIndex;  // of fileUses
     std::vector<Liveness> liveness;  // by symbol id

@@ -190,6 +190,8 @@ CompanionValue<CompanionPicture> CompanionPictureAt(std::string_view file, std::
     };
     if (record->size() >= 12 && record->substr(4, 4) == "lt\0\0"sv) {
         data = Counted(*record, 12, LittleEndian(*record, 8, 4));
+    } else if (record->size() >= 8 && record->substr(0, 4) == "lt\0\0"sv) {
+        data = Counted(*record, 8, LittleEndian(*record, 4, 4));  // the picture's own header without the record's size
     } else if (const auto sized = Counted(*record, 4, LittleEndian(*record, 0, 4)); known(sized) || !known(record)) {
         data = sized;
     } else {

@@ -62,8 +62,9 @@ struct CompanionPicture {
     std::string_view data;                       // the image's bytes, within the companion's
 };
 
-// Picture, Icon, DownPicture, DragIcon ...: the image behind its header (a four-byte size, "lt\0\0"
-// and the image's four-byte size), or behind a four-byte size alone.
+// Picture, Icon, DownPicture, DragIcon, an image list's images ...: the image behind its header (a
+// four-byte size, "lt\0\0" and the image's four-byte size), behind "lt\0\0" and its size without
+// the first, or behind a four-byte size alone.
 CompanionValue<CompanionPicture> CompanionPictureAt(std::string_view file, std::uint32_t offset);
 
 PictureFormat PictureFormatOf(std::string_view data);

@@ -7,7 +7,7 @@ namespace pellorin::model {
 GroupValues::GroupValues(const GroupModel& group) : group_(group) {
     names_.reserve(group.projects.size());  // values_ refer to them: no reallocation
     for (const ProjectModel& project : group.projects) {
-        const TypeNames& names = names_.emplace_back(project.files, project.symbols, project.tables, NameKey(project.Name()));
+        const TypeNames& names = names_.emplace_back(project.symbols, project.tables, NameKey(project.Name()));
         values_.emplace_back(project.files, project.symbols, project.tables, names);
     }
 }

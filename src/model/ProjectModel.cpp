@@ -258,7 +258,7 @@ ProjectModel BuildProjectModel(FileSystem& fs, const std::string& projectPath, c
     }
     definitions.clear();
 
-    const TypeNames types(model.files, model.symbols, model.tables, NameKey(model.Name()));
+    const TypeNames types(model.symbols, model.tables, NameKey(model.Name()));
     options.forEach(model.files.size(), [&](std::size_t n) {
         BindDeclaredTypes(model.files[n], model.symbols, types);
         BindHandledEvents(model.files[n], model.files, model.symbols);

@@ -14,9 +14,8 @@ namespace pellorin::model {
 // this project. Library types ("VB.TextBox", "ADODB.Recordset", "Long") name nothing.
 class TypeNames {
 public:
-    TypeNames(const std::vector<SourceFile>& files, const std::vector<Symbol>& symbols, const ProjectTables& tables,
-              std::string projectKey)
-        : files_(files), symbols_(symbols), tables_(tables), projectKey_(std::move(projectKey)) {}
+    TypeNames(const std::vector<Symbol>& symbols, const ProjectTables& tables, std::string projectKey)
+        : symbols_(symbols), tables_(tables), projectKey_(std::move(projectKey)) {}
 
     // The type `key` (a name key) names for code of `from`, or kNoSymbol.
     SymbolId Named(const SourceFile& from, const std::string& key) const;
@@ -26,7 +25,6 @@ public:
     bool IsProject(const std::string& key) const { return !projectKey_.empty() && key == projectKey_; }
 
 private:
-    const std::vector<SourceFile>& files_;
     const std::vector<Symbol>& symbols_;
     const ProjectTables& tables_;
     std::string projectKey_;

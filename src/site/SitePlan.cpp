@@ -39,11 +39,12 @@ void AddTextIndex(std::vector<SiteFile>& files, const Site& site, std::size_t p,
 }
 
 std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
-                                     const PageBudget& budget, const model::ForEachIndex& forEach) {
+                                     const PageBudget& budget, const model::ForEachIndex& forEach,
+                                     const std::string& leftOutNotice) {
     const SiteMap& map = site.Map(p);
     const model::ProjectModel& model = site.Model(p);
     // The longest to make come first, so that the pages go on being made meanwhile.
-    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget)},
+    std::vector<SiteFile> files{{map.XrefFile(), XrefPieces(site, extensions, p, budget), Keeping::CrossReference},
                                 {map.SearchIndex(), {[&, p](std::string& out) { AppendSearchIndexScript(out, site, p); }}}};
     AddTextIndex(files, site, p, forEach);
     for (const auto& extension : extensions) {
@@ -55,7 +56,7 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                     extension->WriteDataFile(site, p, n, piece, out);
                 });
             }
-            files.push_back({map.Root() + data[n], std::move(pieces)});
+            files.push_back({map.Root() + data[n], std::move(pieces), Keeping::Data});
         }
     }
     for (const auto& extension : extensions) {
@@ -76,7 +77,8 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                                      BeginPage(out, context, heading);
                                      extension->WritePage(context, k, out);
                                      EndPage(out, context, heading);
-                                 }}});
+                                 }},
+                                 Keeping::Lists});
             }
         }
     }
@@ -85,19 +87,25 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
         for (std::size_t part = 0; part < place.parts.size(); ++part) {
             files.push_back({place.parts[part].page, {[&, p, part, id = file.id](std::string& out) {
                                  AppendSourcePage(out, site, extensions, p, id, part);
-                             }}});
+                             }},
+                             Keeping::Code});
         }
         if (!place.designPage.empty()) {
-            files.push_back({place.designPage, {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }}});
+            files.push_back({place.designPage,
+                             {[&, p, id = file.id](std::string& out) { AppendFormPage(out, site, p, id); }},
+                             Keeping::Designs});
         }
     }
-    files.push_back({map.IndexPage(), {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p); }}});
+    files.push_back({map.IndexPage(),
+                     {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p, leftOutNotice); }},
+                     Keeping::Always, true});
     if (SymbolIndexIsSplit(site, p)) {
         files.push_back({map.SymbolsPage(), {[&, p](std::string& out) { AppendSymbolLettersPage(out, site, p); }}});
     }
     for (std::size_t n = 0; n < map.SymbolIndexPages().size(); ++n) {
-        files.push_back(
-            {map.SymbolIndexPages()[n].page, {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }}});
+        files.push_back({map.SymbolIndexPages()[n].page,
+                         {[&, p, n](std::string& out) { AppendSymbolIndexPage(out, site, p, n); }},
+                         Keeping::SymbolIndex});
     }
     return files;
 }
@@ -105,13 +113,16 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
 }  // namespace
 
 std::vector<SiteFile> FilesOfSite(const Site& site, const SiteExtensions& extensions, const PageBudget& budget,
-                                  const model::ForEachIndex& forEach) {
+                                  const model::ForEachIndex& forEach, const std::string& leftOutNotice) {
     std::vector<SiteFile> files;
     for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget, forEach);
+        std::vector<SiteFile> own = FilesOfProject(site, extensions, p, budget, forEach, leftOutNotice);
         files.insert(files.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
     }
-    if (site.IsGroup()) files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site); }}});
+    if (site.IsGroup()) {
+        files.push_back({site.TopIndex(), {[&](std::string& out) { AppendGroupIndexPage(out, site, leftOutNotice); }},
+                         Keeping::Always, true});
+    }
     for (const Asset& asset : SiteAssets()) {
         files.push_back({std::string(asset.name), {[bytes = asset.bytes](std::string& out) { out += bytes; }}});
     }

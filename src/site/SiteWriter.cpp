@@ -11,6 +11,7 @@
 #include "platform/KeptUntilExit.h"
 #include "platform/RunTimeError.h"
 #include "platform/WorkerPool.h"
+#include "site/OutputBound.h"
 #include "site/RunProgress.h"
 #include "site/SitePlan.h"
 #include "site/skeleton/Site.h"
@@ -168,8 +169,9 @@ private:
             for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
-        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach());
+        const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach(), leftOutNotice_);
         failuresBeforeWriting_ = outcome_.log.Failures().size();
+        sizes_.assign(files.size(), 0);
         MakeDirectories(files);
         progress_.Begin(RunProgress::Writing, "Writing the site");
         std::vector<Job> jobs;
@@ -190,6 +192,44 @@ private:
                                                           std::to_string(files.size()) + " files");
                 progress_.Fill(static_cast<double>(k + 1) / static_cast<double>(jobs.size()));
             });
+        KeepWithinBound(site, files);
+    }
+
+    // Once every file is written, in the order of the files: the same whatever the number of
+    // workers. What the bound leaves out is replaced by a note, and the index pages say what.
+    void KeepWithinBound(const Site& site, const std::vector<SiteFile>& files) {
+        if (Stopped() || outcome_.log.Failures().size() > failuresBeforeWriting_) return;
+        const std::size_t bound = OutputBound(SourceBytes(site), request_.budget);
+        const std::vector<std::size_t> leftOut = FilesLeftOut(files, sizes_, bound);
+        if (leftOut.empty()) return;
+        const std::string index = site.IsGroup() ? site.TopIndex() : site.Map(0).IndexPage();
+        for (const std::size_t n : leftOut) Replace(files[n], n, LeftOutNote(files[n].path, index, bound));
+        leftOutNotice_ = LeftOutNotice(files, leftOut, bound);
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            if (!files[n].index) continue;
+            std::string page;
+            if (outcome_.log.Run([&] { files[n].pieces.front()(page); }, [&] { return files[n].path; })) {
+                Replace(files[n], n, page);
+            }
+        }
+        outcome_.leftOut = leftOut.size();
+        outcome_.largestPage = 0;
+        for (std::size_t n = 0; n < files.size(); ++n) {
+            if (files[n].path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, sizes_[n]);
+        }
+    }
+
+    void Replace(const SiteFile& file, std::size_t n, const std::string& bytes) {
+        const bool written = outcome_.log.Run(
+            [&] {
+                const std::unique_ptr<TextWriter> writer = fs_.OpenWrite(writeRoot_ + "/" + file.path);
+                writer->Write(bytes);
+                writer->Close();
+            },
+            [&] { return file.path; });
+        if (!written) return;
+        outcome_.bytes = outcome_.bytes - sizes_[n] + bytes.size();
+        sizes_[n] = bytes.size();
     }
 
     struct Job {
@@ -240,7 +280,7 @@ private:
         const SiteFile& file = *job.file;
         outcome_.log.Append(done.log);
         if (file.pieces.size() == 1) {
-            if (done.written) Written(file.path, done.size);
+            if (done.written) Written(job.index, file.path, done.size);
             return;
         }
         const bool first = job.piece == 0;
@@ -259,7 +299,7 @@ private:
         }
         if (last) {
             pieces.writer.reset();
-            if (!pieces.broken) Written(file.path, pieces.bytes);
+            if (!pieces.broken) Written(job.index, file.path, pieces.bytes);
         }
     }
 
@@ -278,7 +318,8 @@ private:
         }
     }
 
-    void Written(const std::string& path, std::size_t bytes) {
+    void Written(std::size_t index, const std::string& path, std::size_t bytes) {
+        sizes_[index] = bytes;
         ++outcome_.pages;
         outcome_.bytes += bytes;
         if (path.ends_with(".html")) outcome_.largestPage = std::max(outcome_.largestPage, bytes);
@@ -294,6 +335,8 @@ private:
     SiteOutcome outcome_;
     std::string writeRoot_;  // the staging folder
     std::size_t failuresBeforeWriting_ = 0;
+    std::vector<std::size_t> sizes_;  // of each file written, by its index
+    std::string leftOutNotice_;       // what the index pages say of the files left out
 };
 
 }  // namespace

@@ -37,6 +37,7 @@ struct SiteOutcome {
     std::size_t pages = 0;
     std::size_t bytes = 0;
     std::size_t largestPage = 0;  // bytes
+    std::size_t leftOut = 0;  // files replaced by a note to keep the site within its bound
     bool replaced = false;  // the new site took the output directory's place
     bool stopped = false;   // stopRequested ended the run
     bool Clean() const { return log.Clean(); }

@@ -132,6 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     Model, CompanionPictures,
     ::testing::Values(
         PictureCase{"IconBehindLtHeader", "\x13\0\0\0lt\0\0\x0B\0\0\0"s + kIcon + "next", PictureFormat::Ico, kIcon, ""},
+        PictureCase{"IconBehindLtHeaderAlone", "lt\0\0\x0B\0\0\0"s + kIcon + "next", PictureFormat::Ico, kIcon, ""},
         PictureCase{"BitmapBehindItsSize", "\x09\0\0\0"s + kBitmap + "next", PictureFormat::Bmp, kBitmap, ""},
         PictureCase{"BareGif", "GIF89a..."s, PictureFormat::Gif, "GIF89a...", ""},
         PictureCase{"DeviceIndependentBitmap", "\x08\0\0\0lt\0\0\x08\0\0\0"s + kDib, PictureFormat::Dib, kDib, ""},

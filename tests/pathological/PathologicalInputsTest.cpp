@@ -23,7 +23,7 @@ struct WrittenSite {
     SiteOutcome outcome;
 };
 
-WrittenSite WriteGenerated(Pathology pathology, int size) {
+WrittenSite WriteGenerated(Pathology pathology, int size, const PageBudget& budget = {}) {
     const testing::GeneratedProject project = testing::MakePathologicalProject(pathology, size, kSource);
     MemoryFileSystem fs;
     for (const auto& [path, text] : project.files) fs.AddFile(path, text);
@@ -33,6 +33,7 @@ WrittenSite WriteGenerated(Pathology pathology, int size) {
     request.project = project.projectFile;
     request.outDir = kOut;
     request.workers = 2;
+    request.budget = budget;
     WrittenSite site;
     site.outcome = WriteSite(fs, display, request);
     site.inputBytes = project.Bytes();
@@ -78,6 +79,34 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PathologicalInput,
                                            Row{Pathology::ManyProcedures, 4000}, Row{Pathology::DeepBegin, 6000},
                                            Row{Pathology::DeepIf, 5000}, Row{Pathology::DeepBlocksAndCalls, 5000},
                                            Row{Pathology::LongAndOddNames, 40}),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                             return testing::PathologyName(info.param.pathology) + "_" + std::to_string(info.param.size);
+                         });
+
+// Shapes at sizes whose whole site would outgrow the bound: it is kept all the same, by leaving
+// out whole files for notes that the index names, the code of the shape among what is kept.
+class PathologicalInputOverTheBound : public ::testing::TestWithParam<Row> {};
+
+TEST_P(PathologicalInputOverTheBound, IsKeptWithinItByLeavingOutWholeFiles) {
+    PageBudget unbounded;
+    unbounded.outputAllowance = std::size_t{1} << 40;
+    const WrittenSite whole = WriteGenerated(GetParam().pathology, GetParam().size, unbounded);
+    ASSERT_GT(whole.outputBytes, Bound(whole.inputBytes)) << "a size at which the bound bites";
+    const WrittenSite site = WriteGenerated(GetParam().pathology, GetParam().size);
+    EXPECT_TRUE(site.outcome.Clean());
+    EXPECT_LE(site.outputBytes, Bound(site.inputBytes)) << site.inputBytes << " bytes in";
+    EXPECT_GT(site.outcome.leftOut, 0u);
+    EXPECT_EQ(site.files.size(), whole.files.size()) << "every file, whole or as a note";
+    std::size_t notes = 0;
+    for (const auto& [path, bytes] : site.files) notes += bytes != whole.files.at(path) && path != "index.html";
+    EXPECT_EQ(notes, site.outcome.leftOut);
+    EXPECT_NE(site.files.at("index.html").find("<p class=\"left-out\"><b>" + std::to_string(notes) + " files were left out"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PathologicalInputOverTheBound,
+                         ::testing::Values(Row{Pathology::ManyProcedures, 20'000}, Row{Pathology::ManyHandlers, 25'000},
+                                           Row{Pathology::DeepBegin, 50'000}),
                          [](const ::testing::TestParamInfo<Row>& info) {
                              return testing::PathologyName(info.param.pathology) + "_" + std::to_string(info.param.size);
                          });

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -185,13 +186,14 @@ TEST_F(SitePages, PropertyHeadersTypedMembersAndLeftOutBranchesOnACodePage) {
     const std::string& main = files.at("Main.bas.html");
     EXPECT_NE(main.find("<a href=\"Cart.cls.html#sym-Size\""), std::string::npos) << "a member through a typed local";
     EXPECT_NE(main.find("<span class=\"line inactive\" id=\"L6\" title=\"Left out by conditional compilation\">"
-                        "<a class=\"ln\" href=\"#L6\">6</a>    c.Size = 3</span>"),
+                        "    c.Size = 3</span>"),
               std::string::npos);
     EXPECT_NE(main.find("<script src=\"uses.js\"></script>"), std::string::npos);
     EXPECT_EQ(testing::BrokenLinks(files), "");
 }
 
-TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
+// 120 procedures that call Util.Total, the first of them the last, in a module of the project.
+void AddBigModule(MemoryFileSystem& fs) {
     std::string big = "Attribute VB_Name = \"Big\"\r\n";
     for (int n = 0; n < 120; ++n) {
         const std::string name = std::string(1, static_cast<char>('A' + n % 26)) + "Proc" + std::to_string(n);
@@ -199,10 +201,26 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
     }
     fs.AddFile(kProject + "/Big.bas", big);
     fs.AddFile(kProject + "/Shop.vbp", Lines({"Form=Forms\\Main.frm", "Module=Util; ..\\Common\\Util.bas", "Module=Big; Big.bas"}));
+}
+
+PageBudget SmallPages() {
     PageBudget budget;
     budget.codePage = 20'000;
     budget.fewestCodeLines = 20;
     budget.symbolPage = 8'000;
+    budget.listPage = 8'000;
+    return budget;
+}
+
+std::size_t TotalBytes(const Files& files) {
+    std::size_t bytes = 0;
+    for (const auto& [path, text] : files) bytes += text.size();
+    return bytes;
+}
+
+TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
+    AddBigModule(fs);
+    PageBudget budget = SmallPages();
     budget.xrefEntries = 50;
     const Files files = Write(budget);
     ASSERT_TRUE(outcome.Clean());
@@ -251,6 +269,49 @@ TEST_F(SitePages, BigFilesAndBigIndexesAreCutIntoPagesThatStillLinkUp) {
     }
     budget.xrefEntries = 1'000'000;
     EXPECT_EQ(Write(budget).at("xref.json"), files.at("xref.json")) << "made in pieces, written as one document";
+}
+
+// A site that would outgrow its bound keeps its index, search and assets, leaves out what is worth
+// least, each file whole or as a note that says why, names them on the index, and still links up.
+TEST_F(SitePages, ASiteOverItsBoundLeavesOutWholeFilesTheIndexNames) {
+    AddBigModule(fs);
+    PageBudget budget = SmallPages();
+    const Files whole = Write(budget, StandardExtensions());
+    ASSERT_TRUE(outcome.Clean());
+    ASSERT_EQ(outcome.leftOut, 0u);
+    budget.outputPerSourceByte = 0;
+    budget.outputAllowance = TotalBytes(whole) / 2;
+    const Files bounded = Write(budget, StandardExtensions());
+    ASSERT_TRUE(outcome.Clean());
+    EXPECT_TRUE(outcome.replaced);
+    EXPECT_LE(TotalBytes(bounded), budget.outputAllowance);
+    EXPECT_EQ(outcome.bytes, TotalBytes(bounded));
+    ASSERT_EQ(bounded.size(), whole.size());
+    std::size_t notes = 0;
+    for (const auto& [path, bytes] : bounded) {
+        if (bytes == whole.at(path) || path == "index.html") continue;
+        ++notes;
+        const bool note = bytes.find("left out: the site would have outgrown its bound") != std::string::npos ||
+                          bytes.find("\"leftOut\":\"the site would have outgrown") != std::string::npos ||
+                          bytes.starts_with("// Left out: ");
+        EXPECT_TRUE(note) << path << " is whole or a note";
+        EXPECT_FALSE(path.ends_with(".css") || path == "search-index.js" || path.starts_with("Forms/Main.frm")) << path;
+    }
+    EXPECT_EQ(notes, outcome.leftOut);
+    EXPECT_GT(notes, 2u);
+    EXPECT_NE(bounded.at("index.html").find("<p class=\"left-out\"><b>" + std::to_string(notes) + " files were left out</b>"),
+              std::string::npos);
+    EXPECT_EQ(bounded.at("Big.bas.html"), whole.at("Big.bas.html")) << "code before the lists";
+    // A link into a file left out leads to its note, which has no places of its own.
+    std::istringstream broken(testing::BrokenLinks(bounded));
+    for (std::string line; std::getline(broken, line);) {
+        ASSERT_TRUE(line.ends_with(" (fragment)")) << line;
+        const std::size_t colon = line.find(": ");
+        const std::string href = line.substr(colon + 2, line.size() - colon - 2 - std::string(" (fragment)").size());
+        const std::string target = testing::Resolve(line.substr(0, colon), href).path;
+        EXPECT_NE(bounded.at(target), whole.at(target)) << line;
+    }
+    EXPECT_EQ(Write(budget, StandardExtensions(), 3), bounded) << "the same files left out whatever the workers";
 }
 
 // Procedures of 40 lines and one of 900: parts start where a procedure starts, hold a few

@@ -24,7 +24,7 @@ std::vector<std::string> QualifiedNames(const SiteMap& map, const model::Project
 }
 
 std::string AnalysisView::SiteLabel(const analysis::UseSite& site) const {
-    return map.File(site.file).name + ":" + Number(site.line);
+    return map.File(site.file).name + ":" + std::to_string(site.line);
 }
 
 std::string AnalysisView::SiteHref(const analysis::UseSite& site) const {

@@ -14,7 +14,7 @@ namespace {
 
 enum class CallDirection { Callers, Callees };
 
-std::string Times(std::size_t count) { return count == 1 ? std::string() : " \u00d7" + Number(count); }
+std::string Times(std::size_t count) { return count == 1 ? std::string() : " \u00d7" + std::to_string(count); }
 
 // Beyond this many, the list names how many more there are and leads to every use: a procedure
 // that half the project calls would otherwise stand below a screenful of links.
@@ -34,7 +34,7 @@ void Callers(std::string& out, const AnalysisView& view, SymbolId procedure) {
         out += Times(edges[n]->sites.size());
     }
     if (listed < edges.size()) {
-        out += " and " + Number(edges.size() - listed) + " more: ";
+        out += " and " + std::to_string(edges.size() - listed) + " more: ";
         AppendLink(out, view.map.UsesHref(view.page.page, procedure), "every use");
     }
     out += "</p>\n";
@@ -48,7 +48,7 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
         if (edge != edges.front()) out += ", ";
         view.AppendDefinitionLink(out, edge->callee, false);
         out += ' ';
-        AppendLink(out, view.SiteHref(edge->sites.front()), ":" + Number(edge->sites.front().line), " class=\"at\"");
+        AppendLink(out, view.SiteHref(edge->sites.front()), ":" + std::to_string(edge->sites.front().line), " class=\"at\"");
         out += Times(edge->sites.size());
     }
     out += "</p>\n";
@@ -71,7 +71,7 @@ void Interfaces(std::string& out, const AnalysisView& view, SymbolId procedure) 
         view.AppendDefinitionLink(out, member, false);
         out += "</p>\n";
     }
-    const std::vector<SymbolId> implementations = view.analysis.implementations.Of(procedure);
+    const std::span<const SymbolId> implementations = view.analysis.implementations.Of(procedure);
     if (implementations.empty()) return;
     out += "<p class=\"implementations\"><b>Implemented by</b> ";
     for (const SymbolId implementation : implementations) {
@@ -94,8 +94,8 @@ const char* LivenessLabel(Liveness liveness) {
 
 void Figures(std::string& out, const AnalysisView& view, SymbolId procedure) {
     const analysis::ComplexityFigures& figures = view.analysis.metrics.bySymbol[procedure];
-    out += "<p class=\"figures\">Complexity <b>" + Number(figures.complexity) + "</b>, nesting <b>" +
-           Number(figures.nesting) + "</b>";
+    out += "<p class=\"figures\">Complexity <b>" + std::to_string(figures.complexity) + "</b>, nesting <b>" +
+           std::to_string(figures.nesting) + "</b>";
     if (const char* label = LivenessLabel(view.analysis.liveness[procedure]); *label) {
         out += ", <a class=\"liveness\" href=\"" + view.PageHref(kDeadCodePage) + "\">";
         out += label;
@@ -117,7 +117,7 @@ bool GoesDeeper(const AnalysisView& view, SymbolId procedure, CallDirection dire
 void Tree(std::string& out, const AnalysisView& view, SymbolId procedure, CallDirection direction) {
     if (!GoesDeeper(view, procedure, direction)) return;
     const bool callers = direction == CallDirection::Callers;
-    out += "<details class=\"calltree\" data-symbol=\"" + Number(procedure) + "\" data-direction=\"" +
+    out += "<details class=\"calltree\" data-symbol=\"" + std::to_string(procedure) + "\" data-direction=\"" +
            (callers ? "callers" : "callees") + "\" data-calls=\"" + view.PageHref(kCallsData) + "\"><summary>" +
            (callers ? "Callers\u2019 tree" : "Callees\u2019 tree") + "</summary></details>\n";
 }

@@ -63,7 +63,7 @@ std::string DeadCodePage::GroupHref(const AnalysisView& view, std::size_t group)
 void DeadCodePage::Counts(std::string& out, const AnalysisView& view, bool lowerCase) const {
     out += "<ul class=\"counts\">";
     for (std::size_t g = 0; g < kGroups.size(); ++g) {
-        out += "<li><b>" + Number(starts_[g + 1] - starts_[g]) + "</b> ";
+        out += "<li><b>" + std::to_string(starts_[g + 1] - starts_[g]) + "</b> ";
         AppendLink(out, GroupHref(view, g), lowerCase ? model::LowerAscii(kGroups[g].title) : kGroups[g].title);
         out += "</li>";
     }
@@ -104,7 +104,7 @@ void DeadCodePage::Rows(std::string& out, const AnalysisView& view, std::size_t 
         AppendEscaped(out, SymbolKindLabel(symbol));
         out += "</td><td>";
         view.AppendFileLink(out, symbol.file);
-        out += "</td><td>" + Number(symbol.line) + "</td></tr>\n";
+        out += "</td><td>" + std::to_string(symbol.line) + "</td></tr>\n";
     }
 }
 

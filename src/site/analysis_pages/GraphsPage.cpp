@@ -135,7 +135,7 @@ void FormEdges(std::string& out, const AnalysisView& view) {
             if (reach.counts[use] == 0) continue;
             out += separator;
             out += analysis::FormUseName(static_cast<analysis::FormUse>(use));
-            if (reach.counts[use] > 1) out += " \u00d7" + Number(reach.counts[use]);
+            if (reach.counts[use] > 1) out += " \u00d7" + std::to_string(reach.counts[use]);
             separator = ", ";
         }
         out += "</td><td>";

@@ -8,7 +8,7 @@ namespace pellorin::site {
 namespace {
 
 void Cells(std::string& out, std::initializer_list<std::size_t> values) {
-    for (std::size_t value : values) out += "<td>" + Number(value) + "</td>";
+    for (std::size_t value : values) out += "<td>" + std::to_string(value) + "</td>";
 }
 
 }  // namespace
@@ -106,16 +106,16 @@ void AppendMetricsTotals(std::string& out, const AnalysisView& view) {
     const analysis::ProjectMetrics& metrics = view.analysis.metrics;
     out += "<section class=\"metrics\"><h2>";
     AppendLink(out, view.PageHref(kMetricsPage), "Metrics");
-    out += "</h2><ul class=\"counts\"><li><b>" + Number(metrics.lines.code) + "</b> lines of code</li><li><b>" +
-           Number(metrics.lines.comment) + "</b> comment lines</li><li><b>" + Number(metrics.lines.blank) +
-           "</b> blank lines</li><li><b>" + Number(metrics.procedures) + "</b> procedure blocks</li><li><b>" +
-           Number(metrics.complexity) + "</b> total complexity</li>";
+    out += "</h2><ul class=\"counts\"><li><b>" + std::to_string(metrics.lines.code) + "</b> lines of code</li><li><b>" +
+           std::to_string(metrics.lines.comment) + "</b> comment lines</li><li><b>" + std::to_string(metrics.lines.blank) +
+           "</b> blank lines</li><li><b>" + std::to_string(metrics.procedures) + "</b> procedure blocks</li><li><b>" +
+           std::to_string(metrics.complexity) + "</b> total complexity</li>";
     if (metrics.mostComplex != model::kNoSymbol) {
-        out += "<li><b>" + Number(metrics.highestComplexity) + "</b> the most complex: ";
+        out += "<li><b>" + std::to_string(metrics.highestComplexity) + "</b> the most complex: ";
         view.AppendDefinitionLink(out, metrics.mostComplex);
         out += "</li>";
     }
-    out += "<li><b>" + Number(metrics.deepestNesting) + "</b> the deepest nesting</li></ul></section>\n";
+    out += "<li><b>" + std::to_string(metrics.deepestNesting) + "</b> the deepest nesting</li></ul></section>\n";
 }
 
 }  // namespace pellorin::site

@@ -50,9 +50,9 @@ void PagedTables::AppendHeading(std::string& out, const PageContext& page, std::
     for (std::size_t part = 0; part < starts_.size(); ++part) {
         out += ' ';
         if (part == page.part) {
-            out += "<b>" + Number(part + 1) + "</b>";
+            out += "<b>" + std::to_string(part + 1) + "</b>";
         } else {
-            AppendLink(out, RelativeHref(page.page, std::string(root) + ExtraPagePart(file, part)), Number(part + 1));
+            AppendLink(out, RelativeHref(page.page, std::string(root) + ExtraPagePart(file, part)), std::to_string(part + 1));
         }
     }
     out += "</nav>\n";

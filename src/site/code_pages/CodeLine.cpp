@@ -49,7 +49,9 @@ void AppendName(std::string& out, const LineText& line, std::string_view text, c
     out += "</a>";
 }
 
-// The line's element up to its text: its id, its classes and its number linking to itself.
+// The line's element up to its text: its id and its classes. The style sheet numbers the lines of
+// a block from the number it starts at, and uses.js makes the number lead to the line: written on
+// every line, the number and its link would take more than most lines' code.
 void AppendLineStart(std::string& out, std::uint32_t line, std::string_view classes, std::string_view title) {
     out += "<span class=\"";
     out += classes;
@@ -61,17 +63,23 @@ void AppendLineStart(std::string& out, std::uint32_t line, std::string_view clas
         out += title;
         out += '"';
     }
-    out += "><a class=\"ln\" href=\"#L";
-    AppendNumber(out, line);
-    out += "\">";
-    AppendNumber(out, line);
-    out += "</a>";
+    out += '>';
 }
 
 // A directive whose condition the compiler's constants do not decide here.
 constexpr std::string_view kUndecidedTitle = "This condition cannot be worked out here: every branch of it is read";
 
 }  // namespace
+
+void AppendCodeBlockStart(std::string& out, std::uint32_t firstLine) {
+    if (firstLine <= 1) {
+        out += "<pre class=\"code\">";
+        return;
+    }
+    out += "<pre class=\"code\" style=\"counter-reset:line ";
+    AppendNumber(out, firstLine - 1);
+    out += "\">";
+}
 
 void AppendInactiveLine(std::string& out, const model::SourceFile& file, std::uint32_t line) {
     AppendLineStart(out, line, "line inactive", "Left out by conditional compilation");

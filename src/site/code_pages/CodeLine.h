@@ -30,6 +30,9 @@ void AppendCodeLine(std::string& out, const model::SourceFile& file, std::uint32
 
 // Appends line `line` of a branch that #If leaves out: its text alone, greyed, as the compiler
 // reads none of it.
+// The opening of a block of code lines whose first is `firstLine`: they are numbered from it.
+void AppendCodeBlockStart(std::string& out, std::uint32_t firstLine);
+
 void AppendInactiveLine(std::string& out, const model::SourceFile& file, std::uint32_t line);
 
 // The class of the span a token of this kind is shown in; null for names and operators.

@@ -48,12 +48,13 @@ public:
         const std::uint32_t header = file_.header.lineCount;
         std::uint32_t line = part_.firstLine;
         if (line <= header && header > 0) {
-            out_ += "<details class=\"designer\"><summary>Designer header, lines 1\u2013" + Number(header) +
-                    "</summary>\n<pre class=\"code\">";
+            out_ += "<details class=\"designer\"><summary>Designer header, lines 1\u2013" + std::to_string(header) +
+                    "</summary>\n";
+            AppendCodeBlockStart(out_, line);
             for (; line <= header && line <= part_.lastLine; ++line) Line(line);
             out_ += "</pre></details>\n";
         }
-        out_ += "<pre class=\"code\">";
+        AppendCodeBlockStart(out_, line);
         for (; line <= part_.lastLine && line <= file_.source.LineCount(); ++line) {
             Sections(line);
             Line(line);
@@ -76,11 +77,11 @@ private:
         AppendEscaped(out_, map_.UsesHref(part_.page, file_.symbol));
         out_ += "\" title=\"" + UsesTitle(site_.UsesOf(project_, file_.symbol).size()) + "\">";
         AppendEscaped(out_, map_.Utf8(own.name));
-        out_ += "</a></span><span>" + Number(file_.source.LineCount()) + " lines</span><span>";
+        out_ += "</a></span><span>" + std::to_string(file_.source.LineCount()) + " lines</span><span>";
         AppendEscaped(out_, file_.encoding);
         out_ += "</span>";
         if (!file_.compiled.undecided.empty()) {
-            out_ += "<span class=\"undecided\">" + Number(file_.compiled.undecided.size()) +
+            out_ += "<span class=\"undecided\">" + std::to_string(file_.compiled.undecided.size()) +
                     (file_.compiled.undecided.size() == 1 ? " #If condition" : " #If conditions") +
                     " cannot be worked out here: every branch of them is read</span>";
         }
@@ -94,7 +95,7 @@ private:
         if (place_.parts.size() < 2) return;
         out_ += "<nav class=\"parts\" aria-label=\"Parts of the file\">Lines";
         for (const CodePart& part : place_.parts) {
-            const std::string label = Number(part.firstLine) + "\u2013" + Number(part.lastLine);
+            const std::string label = std::to_string(part.firstLine) + "\u2013" + std::to_string(part.lastLine);
             if (&part == &part_) {
                 out_ += " <b>" + label + "</b>";
             } else {
@@ -191,7 +192,10 @@ private:
             for (const auto& extension : extensions_) {
                 extension->ProcedureSections(context_, procedureLines_[nextProcedure_].second, html);
             }
-            if (!html.empty()) out_ += "</pre>\n<div class=\"sections\">" + html + "</div>\n<pre class=\"code\">";
+            if (!html.empty()) {
+                out_ += "</pre>\n<div class=\"sections\">" + html + "</div>\n";
+                AppendCodeBlockStart(out_, line);
+            }
             ++nextProcedure_;
         }
     }

@@ -80,11 +80,11 @@ TextIndex::TextIndex(const Site& site, std::size_t project, const model::ForEach
 std::string TextIndex::ManifestPath() const { return site_.Map(project_).TextIndex(); }
 
 std::string TextIndex::BlockPath(std::size_t block) const {
-    return site_.Map(project_).Root() + "text/b" + Number(block) + ".js";
+    return site_.Map(project_).Root() + "text/b" + std::to_string(block) + ".js";
 }
 
 std::string TextIndex::ShardPath(std::size_t shard) const {
-    return site_.Map(project_).Root() + "text/t" + Number(shard) + ".js";
+    return site_.Map(project_).Root() + "text/t" + std::to_string(shard) + ".js";
 }
 
 // On a worker: the file's lines, cut into blocks of about kBlockBytes.

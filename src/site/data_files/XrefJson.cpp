@@ -30,18 +30,15 @@ void AppendReference(std::string& out, const model::Reference& reference, bool f
     out += '}';
 }
 
-// ,"key":[...] of the second ids of the pairs whose first is `id`; nothing when there are none.
-void AppendIds(std::string& out, std::string_view key, const std::vector<std::pair<model::SymbolId, model::SymbolId>>& pairs,
-               model::SymbolId id) {
-    const auto [begin, end] = std::equal_range(pairs.begin(), pairs.end(), std::pair(id, id),
-                                               [](const auto& a, const auto& b) { return a.first < b.first; });
-    if (begin == end) return;
+// ,"key":[...] of `ids`; nothing when there are none.
+void AppendIds(std::string& out, std::string_view key, std::span<const model::SymbolId> ids) {
+    if (ids.empty()) return;
     out += ",\"";
     out += key;
     out += "\":[";
-    for (auto pair = begin; pair != end; ++pair) {
-        if (pair != begin) out += ',';
-        AppendNumber(out, pair->second);
+    for (const model::SymbolId id : ids) {
+        if (id != ids.front()) out += ',';
+        AppendNumber(out, id);
     }
     out += ']';
 }
@@ -100,13 +97,8 @@ XrefJson::XrefJson(const Site& site, const SiteExtensions& extensions, std::size
     AppendMembers(head_, document, true);
     AppendMembers(tail_, document, false);
 
-    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
-        const model::Symbol& symbol = model.symbols[id];
-        if (symbol.implements != model::kNoSymbol) implementations_.emplace_back(symbol.implements, id);
-        if (symbol.handlesEvent != model::kNoSymbol) handlers_.emplace_back(symbol.handlesEvent, id);
-    }
-    std::sort(implementations_.begin(), implementations_.end());
-    std::sort(handlers_.begin(), handlers_.end());
+    implementations_ = analysis::InverseIndex::Build(model.symbols, &model::Symbol::implements);
+    handlers_ = analysis::InverseIndex::Build(model.symbols, &model::Symbol::handlesEvent);
 
     pieces_.push_back({Part::Head});
     for (std::size_t first = 0; first < model.symbols.size(); first += entriesAPiece) {
@@ -161,8 +153,8 @@ void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {
         AppendJsonValue(out, value);
     });
     // An interface's member lists the procedures that implement it, an Event those that handle it.
-    AppendIds(out, "implementations", implementations_, id);
-    AppendIds(out, "handlers", handlers_, id);
+    AppendIds(out, "implementations", implementations_.Of(id));
+    AppendIds(out, "handlers", handlers_.Of(id));
     for (const auto& extension : extensions_) extension->AppendToXrefSymbol(site_, project_, id, out);
     out += '}';
 }

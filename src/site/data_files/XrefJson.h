@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "analysis/InverseIndex.h"
 #include "site/skeleton/SiteExtension.h"
 
 namespace pellorin::site {
@@ -43,10 +44,8 @@ private:
     std::string head_;  // the members before the symbols, as JSON text, with their commas
     std::string tail_;  // and those after the references
     std::vector<Piece> pieces_;
-    // (interface member, implementation) for every I_Member of a file that Implements I, and
-    // (Event, handler) for every event procedure of a project's Event, in order.
-    std::vector<std::pair<model::SymbolId, model::SymbolId>> implementations_;
-    std::vector<std::pair<model::SymbolId, model::SymbolId>> handlers_;
+    analysis::InverseIndex implementations_;  // of Symbol::implements
+    analysis::InverseIndex handlers_;         // of Symbol::handlesEvent
 };
 
 }  // namespace pellorin::site

@@ -29,10 +29,12 @@ double Number(const model::DesignerProperty* property, double fallback) {
 }
 
 std::vector<ControlPart> Parts(const model::DesignerObject& object, PreviewProperties& properties,
-                               std::string_view prefix, std::string_view textField, double pixelsPerTwip) {
+                               std::string_view prefix, std::string_view textField, double pixelsPerTwip,
+                               const std::vector<ListImage>& images = {}) {
     std::vector<ControlPart> parts;
     for (const NumberedBlock& block : NumberedBlocks(object, prefix)) {
         ControlPart part;
+        if (const ListImage* image = ImageOfBlock(images, block)) part.picture = image->picture;
         if (const model::DesignerProperty* text = block.Field(textField)) part.text = properties.Text(object, text->name);
         const model::DesignerProperty* width = block.Field("Object.Width");
         part.width = std::max(0.0, Number(width != nullptr ? width : block.Field("Width"), 0) * pixelsPerTwip);
@@ -80,14 +82,16 @@ ControlLook LookOf(const model::DesignerObject& object) {
     return ControlLook::Other;
 }
 
-void ReadCommonControl(const model::DesignerObject& object, PreviewProperties& properties, double pixelsPerTwip,
-                       DrawnControl& control) {
+void ReadCommonControl(const model::DesignerObject& object, PreviewProperties& properties, const ImageLists& imageLists,
+                       double pixelsPerTwip, DrawnControl& control) {
     switch (control.look) {
     case ControlLook::ListView:
         control.parts = Parts(object, properties, "ColumnHeader(", "Text", pixelsPerTwip);
         break;
     case ControlLook::StatusBar: control.parts = Parts(object, properties, "Panels.Panel", "Text", pixelsPerTwip); break;
-    case ControlLook::Toolbar: control.parts = Parts(object, properties, "Buttons.Button", "Caption", pixelsPerTwip); break;
+    case ControlLook::Toolbar:
+        control.parts = Parts(object, properties, "Buttons.Button", "Caption", pixelsPerTwip, imageLists.NamedBy(object));
+        break;
     case ControlLook::ProgressBar:
     case ControlLook::Slider: {
         const double low = Number(object.Property("Min"), 0);

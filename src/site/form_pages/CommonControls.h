@@ -2,6 +2,7 @@
 
 #include "model/DesignerHeader.h"
 #include "site/form_pages/FormPreview.h"
+#include "site/form_pages/ListImages.h"
 #include "site/form_pages/PreviewProperties.h"
 
 namespace pellorin::site {
@@ -12,9 +13,9 @@ namespace pellorin::site {
 ControlLook LookOf(const model::DesignerObject& object);
 
 // What a common control shows beyond its box: a ListView's column headers, a StatusBar's panels,
-// a Toolbar's buttons, where a ProgressBar's or a Slider's value stands. `pixelsPerTwip` measures
-// the widths its blocks give.
-void ReadCommonControl(const model::DesignerObject& object, PreviewProperties& properties, double pixelsPerTwip,
-                       DrawnControl& control);
+// a Toolbar's buttons with their images, where a ProgressBar's or a Slider's value stands.
+// `pixelsPerTwip` measures the widths its blocks give.
+void ReadCommonControl(const model::DesignerObject& object, PreviewProperties& properties, const ImageLists& imageLists,
+                       double pixelsPerTwip, DrawnControl& control);
 
 }  // namespace pellorin::site

@@ -10,8 +10,8 @@ namespace {
 constexpr double kRowHeight = 18;
 
 // Parts side by side from the left, each as wide as it says or as its text needs.
-void DrawParts(SvgWriter& svg, const DrawnControl& control, std::string_view cls, double top, double height,
-               double gap) {
+void DrawParts(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control, std::string_view cls, double top,
+               double height, double gap) {
     double x = gap;
     for (const ControlPart& part : control.parts) {
         if (x >= control.box.width) break;
@@ -21,7 +21,13 @@ void DrawParts(SvgWriter& svg, const DrawnControl& control, std::string_view cls
         if (!part.separator) {
             const Box box{x, top, std::min(width, control.box.width - x), height};
             svg.Rect(cls, box);
-            svg.Text("pv-caption", box, part.text, 4, height / 2 + 4);
+            // A button's image stands above its caption, or in its middle without one.
+            const bool captioned = !part.text.empty();
+            pictures.Draw(svg.out_, part.picture, {box.x, box.y + 2, box.width, std::max(0.0, height - (captioned ? 16 : 4))},
+                          PictureFit::Clip, PicturePlace::Centred, control.name);
+            const bool pictured = part.picture.format != model::PictureFormat::None;
+            svg.Text("pv-caption", box, part.text, pictured ? box.width / 2 : 4, pictured ? height - 4 : height / 2 + 4,
+                     pictured ? "middle" : "start");
         }
         x += width + gap;
     }
@@ -54,15 +60,15 @@ void DrawBar(SvgWriter& svg, const DrawnControl& control) {
 
 }  // namespace
 
-void DrawCommonControl(SvgWriter& svg, const DrawnControl& control) {
+void DrawCommonControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& control) {
     const Box inner{0, 0, control.box.width, control.box.height};
     switch (control.look) {
     case ControlLook::Panel:
         svg.Text("pv-caption", inner, control.caption, inner.width / 2, inner.height / 2 + 4, "middle");
         break;
-    case ControlLook::ListView: DrawParts(svg, control, "pv-column", 2, kRowHeight, 0); break;
-    case ControlLook::StatusBar: DrawParts(svg, control, "pv-panel", 2, std::max(0.0, inner.height - 4), 2); break;
-    case ControlLook::Toolbar: DrawParts(svg, control, "pv-toolbutton", 2, std::max(0.0, std::min(inner.height - 4, 38.0)), 1); break;
+    case ControlLook::ListView: DrawParts(svg, pictures, control, "pv-column", 2, kRowHeight, 0); break;
+    case ControlLook::StatusBar: DrawParts(svg, pictures, control, "pv-panel", 2, std::max(0.0, inner.height - 4), 2); break;
+    case ControlLook::Toolbar: DrawParts(svg, pictures, control, "pv-toolbutton", 2, std::max(0.0, std::min(inner.height - 4, 38.0)), 1); break;
     case ControlLook::TreeView: DrawTree(svg, control); break;
     case ControlLook::ProgressBar:
     case ControlLook::Slider: DrawBar(svg, control); break;

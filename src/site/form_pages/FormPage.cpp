@@ -5,6 +5,8 @@
 
 #include "model/Names.h"
 #include "site/form_pages/FormPreview.h"
+#include "site/form_pages/ListImages.h"
+#include "site/form_pages/PreviewPictures.h"
 #include "site/form_pages/PreviewProperties.h"
 #include "site/form_pages/PreviewSvg.h"
 #include "site/form_pages/UserControlDesigns.h"
@@ -22,6 +24,11 @@ using model::DesignerObject;
 using model::SymbolId;
 
 namespace {
+
+// An image list's images in the list of controls, at most this many pixels a side, and in all
+// within a budget of their own beside the preview's.
+constexpr int kListImageSide = 32;
+constexpr std::size_t kMostListImageBytes = 128 * 1024;
 
 class FormPageWriter {
 public:
@@ -59,7 +66,7 @@ public:
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
         UserControlDesigns designs(model_.files);
         const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions, designs.Lookup());
-        out_ += "</span><span>" + Number(file_.header.objects.size() - 1) + " controls</span>";
+        out_ += "</span><span>" + std::to_string(file_.header.objects.size() - 1) + " controls</span>";
         out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";
         std::vector<std::string> notes = preview.notes;
@@ -111,7 +118,7 @@ private:
                        " title=\"" + map_.TitleHtml(handler) + "\"");
             links += "</li>";
         }
-        const std::string count = Number(found->second.size());
+        const std::string count = std::to_string(found->second.size());
         out_ += folded ? "<details class=\"events\"><summary>Events (" + count + ")</summary>" : "<div class=\"events\">Events: ";
         out_ += "<ul class=\"inline\">" + links + "</ul>";
         out_ += folded ? "</details>\n" : "</div>\n";
@@ -121,7 +128,7 @@ private:
         if (object.properties.empty()) return;
         out_ += "<details class=\"properties\"><summary>";
         out_ += label;
-        out_ += " (" + Number(object.properties.size()) + ")</summary><table>";
+        out_ += " (" + std::to_string(object.properties.size()) + ")</summary><table>";
         for (const model::DesignerProperty& property : object.properties) {
             out_ += "<tr><th>";
             AppendEscaped(out_, utf8_(property.name));
@@ -130,6 +137,22 @@ private:
             out_ += "</td></tr>";
         }
         out_ += "</table></details>\n";
+    }
+
+    // An image list's images, each with its number and its key.
+    void ListImagesOf(const DesignerObject& element) {
+        const std::vector<ListImage> images = site::ListImagesOf(element, properties_);
+        if (images.empty()) return;
+        out_ += "<ol class=\"list-images\">";
+        for (const ListImage& image : images) {
+            const std::string key = utf8_(image.key);
+            out_ += "<li><span class=\"number\">" + std::to_string(image.number) + "</span>";
+            listPictures_.DrawHtml(out_, image.picture, kListImageSide, kListImageSide,
+                                   key.empty() ? "image " + std::to_string(image.number) : key);
+            if (!key.empty()) out_ += "<span class=\"key\">" + Escaped(key) + "</span>";
+            out_ += "</li>";
+        }
+        out_ += "</ol>";
     }
 
     // The controls in container order, each with what it holds below it. Walked with a stack of
@@ -201,6 +224,7 @@ private:
                 AppendEscaped(out_, utf8_(properties_.Text(element, "Tag")));
                 out_ += "</span> ";
             }
+            ListImagesOf(element);
             Properties(element, "Properties");
             out_ += "</li>";
             held.insert(held.end(), held_[n].begin(), held_[n].end());
@@ -212,7 +236,7 @@ private:
             if (!uses.empty()) {
                 out_ += "<details class=\"used\"";
                 if (uses.size() <= 10) out_ += " open";
-                out_ += "><summary>Used on " + Number(uses.size()) + (uses.size() == 1 ? " line" : " lines") + "</summary>";
+                out_ += "><summary>Used on " + std::to_string(uses.size()) + (uses.size() == 1 ? " line" : " lines") + "</summary>";
                 uses_.List(out_, uses);
                 out_ += "</details>\n";
             }
@@ -231,6 +255,7 @@ private:
     std::function<std::string(std::string_view)> utf8_;
     UseListWriter uses_;
     PreviewProperties properties_{file_.companions};  // its notes are the preview's, not taken here
+    PreviewPictures listPictures_{kMostListImageBytes};  // and so are these
     std::unordered_map<SymbolId, std::vector<SymbolId>> handlers_;
     std::vector<std::vector<std::size_t>> held_;  // by object: the objects it holds
     std::unordered_map<std::string, std::vector<std::size_t>> elements_;  // by name key: its objects

@@ -7,6 +7,7 @@
 
 #include "model/Names.h"
 #include "site/form_pages/CommonControls.h"
+#include "site/form_pages/ListImages.h"
 #include "site/form_pages/PreviewProperties.h"
 #include "site/form_pages/PreviewTabs.h"
 
@@ -175,6 +176,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
     preview.scaleMode = static_cast<int>(NumberOr(form, "ScaleMode", 1));
     preview.backColor = DrawnColour(form.Property("BackColor") ? form.Property("BackColor")->value : "");
     if (titleBar) preview.icon = properties.Picture(form, "Icon");
+    const ImageLists imageLists(header, properties);
 
     std::vector<Placed> placed(header.objects.size());
     std::vector<Font> fonts(header.objects.size());
@@ -191,7 +193,8 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
             continue;
         }
         if (BelongsInTray(object)) {
-            preview.tray.push_back({n, object.name, object.index, object.type});
+            TrayControl& tray = preview.tray.emplace_back(TrayControl{n, object.name, object.index, object.type, {}});
+            for (const ListImage& image : imageLists.Of(n)) tray.images.push_back(image.picture);
             continue;
         }
         const Placed& outer = placed[holder];
@@ -248,7 +251,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         control.borderless = border == 0;
         control.bordered = border == 1 && control.look == ControlLook::Label;
         if (NumberOr(object, "BackStyle", 1) == 0) control.backColor.clear();  // transparent
-        ReadCommonControl(object, properties, outer.inner.x, control);
+        ReadCommonControl(object, properties, imageLists, outer.inner.x, control);
         if (control.look == ControlLook::Other && designs) control.design = designs(object.type);
         // What a frame, picture box or tab holds is placed from its inner corner, in its own scale.
         const double inset = InnerInset(object);

@@ -53,6 +53,7 @@ struct ControlPart {
     std::string text;        // bytes of the file's code page
     double width = 0;        // pixels; 0: as its text needs
     bool separator = false;  // a Toolbar's gap between groups of buttons
+    model::CompanionPicture picture;  // a Toolbar button's, from its image list
 };
 
 // A control as the designer draws it. Texts are bytes of the file's code page.
@@ -102,6 +103,7 @@ struct TrayControl {
     std::string name;
     std::optional<int> index;
     std::string type;
+    std::vector<model::CompanionPicture> images;  // an ImageList's
 };
 
 // A form, user control, property page or user document as the designer shows it, in pixels

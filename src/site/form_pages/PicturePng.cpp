@@ -149,9 +149,9 @@ std::optional<Png> PictureAsPng(const model::CompanionPicture& picture, int widt
     return png;
 }
 
-std::string PngDataUri(const Png& png) {
-    gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.bytes.data()), png.bytes.size());
-    std::string uri = std::string("data:image/png;base64,") + encoded;
+std::string DataUri(std::string_view mediaType, std::string_view bytes) {
+    gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(bytes.data()), bytes.size());
+    std::string uri = "data:" + std::string(mediaType) + ";base64," + encoded;
     g_free(encoded);
     return uri;
 }

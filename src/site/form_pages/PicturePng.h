@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/Companion.h"
 
@@ -24,7 +25,7 @@ enum class PictureFit {
 std::optional<Png> PictureAsPng(const model::CompanionPicture& picture, int width, int height, PictureFit fit,
                                 std::string& problem);
 
-// "data:image/png;base64,..." of the PNG.
-std::string PngDataUri(const Png& png);
+// "data:image/png;base64,..." of an image of that media type.
+std::string DataUri(std::string_view mediaType, std::string_view bytes);
 
 }  // namespace pellorin::site

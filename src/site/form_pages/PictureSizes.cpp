@@ -87,7 +87,99 @@ bool JpegShown(std::string_view data) {
     return false;
 }
 
+constexpr std::string_view kPlaceableKey = "\xD7\xCD\xC6\x9A";
+constexpr std::size_t kPlaceableHeader = 22;
+constexpr std::size_t kMetafileHeader = 18;   // a WMF's own, after the placeable header
+constexpr std::size_t kEmfHeader = 88;        // the fields of the first EMF header
+constexpr std::int64_t kPixelsPerInch = 96;
+constexpr std::int64_t kHundredthsOfMillimetrePerInch = 2540;
+
+std::int64_t Signed16(std::string_view data, std::size_t at) { return static_cast<std::int16_t>(LittleEndian(data, at, 2)); }
+
+std::optional<PixelSize> PlaceableSize(std::string_view data) {
+    if (!Fits(data, 0, kPlaceableHeader) || data.substr(0, 4) != kPlaceableKey) return std::nullopt;
+    const std::int64_t perInch = LittleEndian(data, 14, 2);
+    if (perInch == 0) return std::nullopt;
+    const std::int64_t width = std::llabs(Signed16(data, 10) - Signed16(data, 6)) * kPixelsPerInch / perInch;
+    const std::int64_t height = std::llabs(Signed16(data, 12) - Signed16(data, 8)) * kPixelsPerInch / perInch;
+    if (!Shown(width, height)) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The frame, in hundredths of a millimetre, is the size the picture was made at; its bounds in
+// the device's pixels stand in for a frame left empty.
+std::optional<PixelSize> EmfSize(std::string_view data) {
+    if (!Fits(data, 0, kEmfHeader)) return std::nullopt;
+    std::int64_t width = (Signed(data, 32) - Signed(data, 24)) * kPixelsPerInch / kHundredthsOfMillimetrePerInch;
+    std::int64_t height = (Signed(data, 36) - Signed(data, 28)) * kPixelsPerInch / kHundredthsOfMillimetrePerInch;
+    if (width <= 0 || height <= 0) {
+        width = Signed(data, 16) - Signed(data, 8) + 1;
+        height = Signed(data, 20) - Signed(data, 12) + 1;
+    }
+    if (width <= 0 || height <= 0 || !Shown(width, height)) return std::nullopt;
+    return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// The metafile's own header, which readers size their buffers by: the largest record it claims
+// lies in the file.
+bool MetafileHeaderFits(std::string_view data, std::size_t at) {
+    if (!Fits(data, at, kMetafileHeader)) return false;
+    const std::uint32_t words = LittleEndian(data, at + 2, 2);
+    const std::uint32_t version = LittleEndian(data, at + 4, 2);
+    const std::uint64_t largestRecord = 2ull * LittleEndian(data, at + 12, 4);
+    return words == kMetafileHeader / 2 && (version == 0x0100 || version == 0x0300) && largestRecord <= data.size() - at;
+}
+
+// Each record after the header lies in the file and within the largest size the header gave, up
+// to the last record (a size of three words, no function) or the file's end.
+bool WmfRecordsFit(std::string_view data, std::size_t at) {
+    const std::uint64_t largest = 2ull * LittleEndian(data, at + 12, 4);
+    for (at += kMetafileHeader; Fits(data, at, 6);) {
+        const std::uint64_t size = 2ull * LittleEndian(data, at, 4);
+        if (size < 6 || size > largest || size > data.size() - at) return false;
+        if (LittleEndian(data, at + 4, 2) == 0) return true;
+        at += size;
+    }
+    return true;
+}
+
+bool WmfShown(std::string_view data) {
+    const bool placeable = Fits(data, 0, 4) && data.substr(0, 4) == kPlaceableKey;
+    const std::size_t header = placeable ? kPlaceableHeader : 0;
+    return MetafileHeaderFits(data, header) && (!placeable || PlaceableSize(data).has_value()) && WmfRecordsFit(data, header);
+}
+
+// What the first record, the header, points to within itself (its description and pixel format),
+// and every record after it, lie in the file, up to the last record or the file's end.
+bool EmfRecordsFit(std::string_view data) {
+    const std::uint64_t header = LittleEndian(data, 4, 4);
+    if (LittleEndian(data, 0, 4) != 1 || header < kEmfHeader || header % 4 != 0 || header > data.size()) return false;
+    // Either neither is given, or both, within the header: a reader given the offset alone reads
+    // on to a terminator that may not be there.
+    const auto within = [&](std::size_t countAt, std::size_t offsetAt, std::uint64_t unit) {
+        const std::uint64_t count = LittleEndian(data, countAt, 4);
+        const std::uint64_t offset = LittleEndian(data, offsetAt, 4);
+        if (count == 0 || offset == 0) return count == 0 && offset == 0;
+        return offset >= kEmfHeader && offset <= header && count * unit <= header - offset;
+    };
+    if (!within(60, 64, 2)) return false;                          // the description, in UTF-16
+    if (header >= 100 && !within(88, 92, 1)) return false;        // the pixel format
+    for (std::size_t at = static_cast<std::size_t>(header); Fits(data, at, 8);) {
+        const std::uint64_t size = LittleEndian(data, at + 4, 4);
+        if (size < 8 || size % 4 != 0 || size > data.size() - at) return false;
+        if (LittleEndian(data, at, 4) == 14) return true;  // the end
+        at += size;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::optional<PixelSize> MetafileSize(model::PictureFormat format, std::string_view data) {
+    if (format == model::PictureFormat::Wmf) return PlaceableSize(data);
+    if (format == model::PictureFormat::Emf) return EmfSize(data);
+    return std::nullopt;
+}
 
 bool ClaimsScreenSize(model::PictureFormat format, std::string_view data) {
     using model::PictureFormat;
@@ -99,6 +191,8 @@ bool ClaimsScreenSize(model::PictureFormat format, std::string_view data) {
     case PictureFormat::Gif: return Fits(data, 0, 10) && Shown(LittleEndian(data, 6, 2), LittleEndian(data, 8, 2));
     case PictureFormat::Jpeg: return JpegShown(data);
     case PictureFormat::Png: return PngShown(data, 0);
+    case PictureFormat::Wmf: return WmfShown(data);
+    case PictureFormat::Emf: return EmfSize(data).has_value() && EmfRecordsFit(data);
     default: return false;
     }
 }

@@ -8,6 +8,6 @@ std::optional<Png> PictureAsPng(const model::CompanionPicture&, int, int, Pictur
     return std::nullopt;
 }
 
-std::string PngDataUri(const Png&) { return {}; }
+std::string DataUri(std::string_view, std::string_view) { return {}; }
 
 }  // namespace pellorin::site

@@ -187,7 +187,7 @@ void DrawControl(SvgWriter& svg, PreviewPictures& pictures, const DrawnControl& 
         svg.Rect("pv-drop", {box.width - 17, 2, 15, std::max(0.0, std::min(box.height, 21.0) - 4)});
         svg.Text("pv-caption", {0, 0, box.width - 18, box.height}, control.caption, 3, 14);
         break;
-    default: DrawCommonControl(svg, control); break;
+    default: DrawCommonControl(svg, pictures, control); break;
     }
     svg.out_ += "</g>";
     svg.LinkEnd();
@@ -277,7 +277,28 @@ void DrawMenuBar(SvgWriter& svg, const FormPreview& preview, double top, double 
     }
 }
 
-void DrawTray(SvgWriter& svg, const FormPreview& preview, double top) {
+// An image list shows the first of its images in its place; other controls, and an image list of
+// no pictures, their type's initial.
+void DrawTrayIcon(SvgWriter& svg, PreviewPictures& pictures, const TrayControl& control, double x, double top) {
+    constexpr double kImage = 16;
+    constexpr double kShown = 4;
+    const auto pictured = [](const model::CompanionPicture& image) { return image.format != model::PictureFormat::None; };
+    if (std::any_of(control.images.begin(), control.images.end(), pictured)) {
+        const std::size_t shown = std::min(control.images.size(), static_cast<std::size_t>(kShown));
+        double left = x + (kTrayItemWidth - 8 - shown * (kImage + 2)) / 2;
+        for (std::size_t n = 0; n < shown; ++n, left += kImage + 2) {
+            pictures.Draw(svg.out_, control.images[n], {left, top + 8, kImage, kImage}, PictureFit::Stretch,
+                          PicturePlace::TopLeft, control.name);
+        }
+        return;
+    }
+    svg.Rect("pv-icon", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24});
+    const std::size_t dot = control.type.rfind('.');
+    svg.Text("pv-type", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24},
+             control.type.substr(dot == std::string::npos ? 0 : dot + 1, 1), 12, 16, "middle");
+}
+
+void DrawTray(SvgWriter& svg, PreviewPictures& pictures, const FormPreview& preview, double top) {
     const double width = std::max(preview.clientWidth + 2 * kBorder, preview.tray.size() * kTrayItemWidth);
     svg.Rect("pv-tray", {0, top, width, kTrayHeight});
     double x = 4;
@@ -288,10 +309,7 @@ void DrawTray(SvgWriter& svg, const FormPreview& preview, double top) {
         svg.out_ += "<g data-tray=\"" + Escaped(svg.utf8_(control.name)) + "\"";
         if (control.index) svg.out_ += " data-index=\"" + std::to_string(*control.index) + "\"";
         svg.out_ += ">";
-        svg.Rect("pv-icon", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24});
-        const std::size_t dot = control.type.rfind('.');
-        svg.Text("pv-type", {x + (kTrayItemWidth - 8 - 24) / 2, top + 4, 24, 24},
-                 control.type.substr(dot == std::string::npos ? 0 : dot + 1, 1), 12, 16, "middle");
+        DrawTrayIcon(svg, pictures, control, x, top);
         svg.out_ += "<text class=\"pv-caption\" x=\"" + Pixels(x + (kTrayItemWidth - 8) / 2) + "\" y=\"" +
                     Pixels(top + 42) + "\" text-anchor=\"middle\">";
         AppendEscaped(svg.out_, name);
@@ -346,7 +364,7 @@ std::vector<std::string> AppendPreviewSvg(std::string& out, const FormPreview& p
              preview.backColor.empty() ? std::string() : " style=\"fill:" + preview.backColor + "\"");
     DrawControls(svg, pictures, preview.controls);
     out += "</svg>";
-    if (!preview.tray.empty()) DrawTray(svg, preview, trayTop);
+    if (!preview.tray.empty()) DrawTray(svg, pictures, preview, trayTop);
     out += "</svg>\n";
     return pictures.TakeNotes();
 }

@@ -57,11 +57,12 @@ public:
         : out_(out), site_(site), extensions_(extensions), project_(project), map_(site.Map(project)), model_(site.Model(project)),
           context_{site, project, map_.IndexPage()} {}
 
-    void Write() {
+    void Write(std::string_view leftOut) {
         PageHeading heading;
         heading.title = "Index";
         heading.usesTables = true;
         BeginPage(out_, context_, heading);
+        out_ += leftOut;
         Settings();
         Counts();
         for (const auto& extension : extensions_) extension->IndexSections(context_, out_);
@@ -121,14 +122,14 @@ private:
         out_ += "<section class=\"counts\"><h2>In numbers</h2><ul class=\"counts\">";
         for (std::size_t kind = 0; kind < byKind.size(); ++kind) {
             if (byKind[kind] == 0) continue;
-            out_ += "<li><b>" + Number(byKind[kind]) + "</b> ";
+            out_ += "<li><b>" + std::to_string(byKind[kind]) + "</b> ";
             AppendEscaped(out_, model::LowerAscii(FileKindPlural(static_cast<EntryKind>(kind))));
             out_ += "</li>";
         }
-        out_ += "<li><b>" + Number(lines) + "</b> lines</li><li><b>" + Number(procedures) + "</b> procedures</li>";
-        out_ += "<li><b>" + Number(model_.symbols.size()) + "</b> ";
+        out_ += "<li><b>" + std::to_string(lines) + "</b> lines</li><li><b>" + std::to_string(procedures) + "</b> procedures</li>";
+        out_ += "<li><b>" + std::to_string(model_.symbols.size()) + "</b> ";
         AppendLink(out_, RelativeHref(context_.page, map_.SymbolsPage()), "symbols");
-        out_ += "</li><li><b>" + Number(uses) + "</b> linked uses</li></ul></section>\n";
+        out_ += "</li><li><b>" + std::to_string(uses) + "</b> linked uses</li></ul></section>\n";
     }
 
     void Files() {
@@ -147,7 +148,7 @@ private:
             }
             out_ += "</td><td>";
             AppendEscaped(out_, place.path);
-            out_ += "</td><td>" + Number(file.source.LineCount()) + "</td><td>" + Number(ProcedureCount(model_, file)) +
+            out_ += "</td><td>" + std::to_string(file.source.LineCount()) + "</td><td>" + std::to_string(ProcedureCount(model_, file)) +
                     "</td></tr>\n";
         }
         out_ += "</tbody></table></section>\n";
@@ -210,16 +211,18 @@ std::string ProjectTypeLabel(const std::string& type) {
     return type.empty() ? "Standard EXE" : type;
 }
 
-void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project) {
-    IndexWriter(out, site, extensions, project).Write();
+void AppendIndexPage(std::string& out, const Site& site, const SiteExtensions& extensions, std::size_t project,
+                     std::string_view leftOut) {
+    IndexWriter(out, site, extensions, project).Write(leftOut);
 }
 
-void AppendGroupIndexPage(std::string& out, const Site& site) {
+void AppendGroupIndexPage(std::string& out, const Site& site, std::string_view leftOut) {
     const PageContext context{site, kNoProject, site.TopIndex()};
     PageHeading heading;
     heading.title = site.GroupName();
     heading.usesTables = true;
     BeginPage(out, context, heading);
+    out += leftOut;
     out += "<h1><span class=\"file\">" + Escaped(site.GroupName()) + "</span> <span class=\"kind\">Project group</span></h1>\n";
     out += "<section class=\"files\"><h2>Projects</h2>\n<table class=\"sortable\"><thead><tr><th>Project</th><th>Type</th>"
            "<th>Project file</th><th data-sort=\"number\">Files</th><th data-sort=\"number\">Lines</th></tr></thead><tbody>\n";
@@ -232,7 +235,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site) {
         AppendLink(out, RelativeHref(context.page, map.IndexPage()), map.ProjectName());
         out += "</td><td>" + Escaped(ProjectTypeLabel(model.project.Type())) + "</td><td>";
         AppendEscaped(out, map.Utf8(LastPathPart(model.projectPath)));
-        out += "</td><td>" + Number(model.files.size()) + "</td><td>" + Number(lines) + "</td></tr>\n";
+        out += "</td><td>" + std::to_string(model.files.size()) + "</td><td>" + std::to_string(lines) + "</td></tr>\n";
     }
     out += "</tbody></table></section>\n";
     if (!site.Group()->problems.empty()) {

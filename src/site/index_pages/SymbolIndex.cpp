@@ -14,7 +14,7 @@ namespace pellorin::site {
 
 namespace {
 
-std::string UsesCount(std::size_t count) { return count == 1 ? "1 use" : Number(count) + " uses"; }
+std::string UsesCount(std::size_t count) { return count == 1 ? "1 use" : std::to_string(count) + " uses"; }
 
 PageHeading IndexHeading(std::string title) {
     PageHeading heading;
@@ -37,7 +37,7 @@ void Entry(std::string& out, const Site& site, std::size_t project, const std::s
     if (continued) out += " <span class=\"aside\">continued</span>";
     out += " <span class=\"kind\">" + Escaped(SymbolKindLabel(symbol)) + "</span> <span class=\"where\">";
     const FilePlace& place = map.File(symbol.file);
-    AppendLink(out, map.LineHref(page, symbol.file, symbol.line), place.path + ":" + Number(symbol.line));
+    AppendLink(out, map.LineHref(page, symbol.file, symbol.line), place.path + ":" + std::to_string(symbol.line));
     out += "</span></h3>\n";
     if (!continued) {
         out += "<p class=\"definition\"><code>";
@@ -100,7 +100,7 @@ void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t pro
     const PageContext context{site, project, map.SymbolsPage()};
     const PageHeading heading = IndexHeading("Symbols");
     BeginPage(out, context, heading);
-    out += "<h1>Symbols</h1>\n<p>" + Number(site.Model(project).symbols.size()) +
+    out += "<h1>Symbols</h1>\n<p>" + std::to_string(site.Model(project).symbols.size()) +
            " symbols, by the first letter of their names.</p>\n<ul class=\"letters\">\n";
     // Letters in the index's order, each with its pages.
     std::vector<std::pair<std::string, std::vector<std::size_t>>> byLetter;
@@ -116,10 +116,10 @@ void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t pro
         }
         out += "<li>";
         AppendLink(out, RelativeHref(context.page, pages[numbers.front()].page), letter, " class=\"letter\"");
-        out += " <span class=\"aside\">" + Number(symbols) + "</span>";
+        out += " <span class=\"aside\">" + std::to_string(symbols) + "</span>";
         for (std::size_t k = 1; k < numbers.size(); ++k) {
             out += " ";
-            AppendLink(out, RelativeHref(context.page, pages[numbers[k]].page), Number(k + 1), " class=\"aside\"");
+            AppendLink(out, RelativeHref(context.page, pages[numbers[k]].page), std::to_string(k + 1), " class=\"aside\"");
         }
         out += "</li>\n";
     }

@@ -47,8 +47,6 @@ void AppendLink(std::string& out, std::string_view href, std::string_view text, 
     out += "</a>";
 }
 
-std::string Number(std::size_t value) { return std::to_string(value); }
-
 void AppendNumber(std::string& out, std::size_t value) {
     char digits[20];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;

@@ -14,7 +14,6 @@ std::string Escaped(std::string_view text);
 void AppendLink(std::string& out, std::string_view href, std::string_view text, std::string_view attributes = {});
 
 // The decimal digits of a number.
-std::string Number(std::size_t value);
 void AppendNumber(std::string& out, std::size_t value);
 
 }  // namespace pellorin::site

@@ -21,6 +21,9 @@ struct PageBudget {
     std::size_t symbolPage = 1'000'000;
     std::size_t xrefEntries = 20'000;  // symbols or uses in each piece of xref.json made at once
     std::size_t listPage = 1'000'000;  // a page of a long list that other modules add (dead code, metrics)
+    // The whole site's bytes at most: so many for each byte of source, and the allowance.
+    std::size_t outputPerSourceByte = 12;
+    std::size_t outputAllowance = 20'000'000;
 };
 
 // Lines firstLine .. lastLine of a source file, on one page.

@@ -58,6 +58,9 @@ const PLACES = [
     imgSunset: [8, 8, 120, 64], imgStretched: [140, 8, 120, 64], lstColours: [140, 160, 70, 60],
     cmdNext: [330, 224, 60, 48], lblAbout: [8, 80, 320, 70],
   }],
+  [vb6, 'frmMetafiles.frm.design.html', {
+    tbrTools: [0, 0, 400, 28], imgLandscape: [8, 40, 160, 96], imgBadge: [180, 40, 120, 60], picCut: [320, 40, 60, 60],
+  }],
   [vb6, 'frmBadges.frm.design.html', { badSmall: [10, 10, 160, 60], badLarge: [10, 100, 240, 90] }],
   [vb6, 'frmCommon.frm.design.html', {
     tbrMain: [0, 0, 400, 28], tvwFolders: [10, 40, 140, 120], lvwFiles: [160, 40, 230, 120],
@@ -96,6 +99,52 @@ test('the pictures, texts and lists of the binary companion are drawn', async ()
     assert.match(text, /RedGreenBlueCyan/);
     assert.match(await tab.textContent('ul.preview-notes'), /picBroken\.Picture: frmPictures\.frx at 9000 runs past the end/);
     assert.equal(await tab.textContent('#ctl-lstColours .tag'), 'colours');
+  });
+});
+
+// Each image of the preview as the browser decodes it: its size, and the colour of the pixel at
+// [x, y] of its own, or 'broken'.
+function decodedImages(tab, selector, [x, y]) {
+  return tab.$$eval(selector, (images, [x, y]) => Promise.all(images.map((image) => {
+    const loaded = new Image();
+    loaded.src = image.getAttribute('href') ?? image.getAttribute('src');
+    return loaded.decode().then(() => {
+      const canvas = Object.assign(document.createElement('canvas'), { width: loaded.naturalWidth, height: loaded.naturalHeight });
+      const context = canvas.getContext('2d');
+      context.drawImage(loaded, 0, 0);
+      return [loaded.naturalWidth, loaded.naturalHeight, [...context.getImageData(x, y, 1, 1).data.slice(0, 3)]];
+    }, () => 'broken');
+  })), [x, y]);
+}
+
+test('metafiles are drawn as images, at their own size or stretched, and a corrupt one as a placeholder', async () => {
+  await withPage(vb6, 'frmMetafiles.frm.design.html', async (tab) => {
+    // The stretched EMF's white disc and the WMF's blue sky, as images of their own: none of
+    // their drawing is markup of the page.
+    const drawn = await decodedImages(tab, 'a[href="#ctl-imgBadge"] image, a[href="#ctl-imgLandscape"] image', [60, 30]);
+    const expected = [[120, 60, [255, 255, 255]], [120, 64, [160, 224, 255]]];
+    assert.equal(drawn.length, expected.length);
+    drawn.forEach((image, n) => {
+      assert.notEqual(image, 'broken');
+      const [width, height, colour] = image;
+      assert.ok(Math.abs(width - expected[n][0]) <= 2 && Math.abs(height - expected[n][1]) <= 2, `drawn at ${image}`);
+      // The WMF reader names its colours, the nearest of the named ones.
+      assert.ok(colour.every((value, at) => Math.abs(value - expected[n][2][at]) <= 40), `coloured ${colour}`);
+    });
+    assert.equal(await tab.$$eval('svg.preview ellipse', (shapes) => shapes.length), 0);
+    assert.equal(await tab.$$eval('a[href="#ctl-picCut"] .pv-nopicture', (shapes) => shapes.length), 1);
+    assert.match(await tab.textContent('ul.preview-notes'), /picCut: its picture is not drawn: the WMF picture is corrupt/);
+  });
+});
+
+test('the images of an image list show in its entry, in the tray and on the toolbar buttons that name them', async () => {
+  await withPage(vb6, 'frmMetafiles.frm.design.html', async (tab) => {
+    const sizes = async (selector) => (await decodedImages(tab, selector, [0, 0])).map((image) => image === 'broken' ? image : image.slice(0, 2));
+    assert.deepEqual(await sizes('#ctl-ilsTools ol.list-images img'), [[16, 16], [16, 16]]);
+    assert.deepEqual(await tab.$$eval('#ctl-ilsTools ol.list-images .key', (keys) => keys.map((key) => key.textContent)), ['next', 'badge']);
+    assert.deepEqual(await sizes('g[data-tray="ilsTools"] image'), [[16, 16], [16, 16]]);
+    // The first button names its image by number, the third by key; the second is a gap.
+    assert.deepEqual(await sizes('a[href="#ctl-tbrTools"] image'), [[16, 16], [16, 16]]);
   });
 });
 

@@ -1,5 +1,6 @@
 // node take-preview-screenshots.mjs OUTDIR: pictures of form previews drawn from the fixtures
-// (a pixel-scale form, a tabbed form, a form with pictures, a VB3 form of 3-D controls), into OUTDIR.
+// (a pixel-scale form, a tabbed form, a form with pictures, a VB3 form of 3-D controls, a form with
+// metafiles and an image list), into OUTDIR.
 // Needs PELLORIN_CLI, PELLORIN_SOURCE_DIR and PELLORIN_NODE_MODULES as the browser tests have them.
 import { rm } from 'node:fs/promises';
 import path from 'node:path';
@@ -14,6 +15,7 @@ const SHOTS = [
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmPictures.frm.design.html', 'preview-pictures.png'],
   [`${FIXTURES}/vb6/Forms.vbp`, 'frmTabs.frm.design.html', 'preview-tabs.png'],
   [`${FIXTURES}/vb3/THREED.MAK`, 'PANELS.FRM.design.html', 'preview-threed.png'],
+  [`${FIXTURES}/vb6/Forms.vbp`, 'frmMetafiles.frm.design.html', 'preview-metafiles.png'],
 
 
 ];

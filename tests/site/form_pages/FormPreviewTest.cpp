@@ -9,15 +9,12 @@
 #include "site/HtmlScan.h"
 #include "site/form_pages/FormPreview.h"
 #include "site/form_pages/PreviewSvg.h"
+#include "support/DesignerLines.h"
 
 namespace pellorin::site {
 namespace {
 
-model::DesignerHeader HeaderOf(const std::vector<std::string>& lines) {
-    model::SourceText text;
-    for (const std::string& line : lines) text.AddLine(line);
-    return model::ReadDesignerHeader(text);
-}
+using test::HeaderOf;
 
 const char* LookName(ControlLook look) {
     switch (look) {

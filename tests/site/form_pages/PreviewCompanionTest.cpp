@@ -5,21 +5,16 @@
 #include "model/DesignerHeader.h"
 #include "site/form_pages/FormPreview.h"
 #include "site/form_pages/PreviewSvg.h"
+#include "support/DesignerLines.h"
 
 namespace pellorin::site {
 namespace {
 
 using namespace std::string_literals;
 
-model::DesignerHeader HeaderOf(const std::vector<std::string>& lines) {
-    model::SourceText text;
-    for (const std::string& line : lines) text.AddLine(line);
-    return model::ReadDesignerHeader(text);
-}
+using test::HeaderOf;
 
-// One red pixel, as a 24-bit bitmap file.
-const std::string kPixel = "BM\x3A\0\0\0\0\0\0\0\x36\0\0\0"s + "\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0"s +
-                           std::string(16, '\0') + "\0\0\xFF\0"s;
+const std::string kPixel = test::RedPixelBitmap();
 
 std::string Picture(const std::string& image) {
     const auto size = [](std::size_t n) {
@@ -107,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 #endif
         },
         BrokenCase{"Metafile", {{"frmA.frx", "\x05Hello"s + "\x02\0\x03\0Red\x04\0Blue"s + Picture("\xD7\xCD\xC6\x9A...."), ""}},
-                   {"imgA: its picture is not drawn: a picture in WMF format is not drawn."}}),
+                   {"imgA: its picture is not drawn: the WMF picture is cut short or claims a size no screen shows."}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

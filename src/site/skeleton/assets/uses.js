@@ -1,5 +1,6 @@
 // Clicking a name on a code page marks every name on the page that stands for the same symbol: a
 // definition and its uses. The links still lead where they lead; without this script they only do that.
+// Clicking a line's number, which the style sheet writes before it, leads to the line.
 (function () {
   'use strict';
 
@@ -12,12 +13,25 @@
 
   function mark(symbol) {
     for (const link of marked) link.classList.remove('same');
-    marked = [...document.querySelectorAll('pre.code a:not(.ln)')].filter((link) => symbolOf(link) === symbol);
+    marked = [...document.querySelectorAll('pre.code a')].filter((link) => symbolOf(link) === symbol);
     for (const link of marked) link.classList.add('same');
   }
 
+  // Whether a click on `line` itself fell on its number.
+  function onNumber(line, event) {
+    const number = getComputedStyle(line, '::before');
+    const width = parseFloat(number.width) + parseFloat(number.paddingRight);
+    return event.clientX - line.getBoundingClientRect().left <= width;
+  }
+
   document.addEventListener('click', (event) => {
-    const link = event.target instanceof Element ? event.target.closest('pre.code a:not(.ln)') : null;
-    if (link) mark(symbolOf(link));
+    if (!(event.target instanceof Element)) return;
+    const link = event.target.closest('pre.code a');
+    if (link) {
+      mark(symbolOf(link));
+      return;
+    }
+    const line = event.target.matches('pre.code .line') ? event.target : null;
+    if (line && line.id && onNumber(line, event)) location.hash = line.id;
   });
 })();

@@ -8,10 +8,11 @@ DEMO_SITE  ?= $(BUILD)/demo-site
 PREFIX     ?= /usr/local
 GENERATOR  := Ninja
 # Debian packages that building and running the programs and the window need (dpkg-dev for the
-# compiler flags). One list a line, no line continued: ./setup reads them without make.
+# compiler flags; libexpat1-dev because libwmf's link line names expat without depending on it).
+# One list a line, no line continued: ./setup reads them without make.
 BUILD_PACKAGES := make cmake ninja-build g++ pkg-config dpkg-dev
 BUILD_PACKAGES += libuchardet-dev libgraphviz-dev nlohmann-json3-dev libgdk-pixbuf-2.0-dev qt6-base-dev
-BUILD_PACKAGES += libwmf-dev libemf2svg-dev
+BUILD_PACKAGES += libwmf-dev libexpat1-dev libemf2svg-dev
 # Debian packages that only the tests, benchmarks, fuzzers and Debian packages need.
 TEST_PACKAGES := libgtest-dev libgmock-dev libbenchmark-dev
 TEST_PACKAGES += chromium nodejs npm

@@ -184,11 +184,11 @@ private:
     // are set through the control's Public properties.
     void PlacedUserControls(const SourceFile& file, std::vector<FileEdge>& edges) const {
         for (const model::DesignerObject& object : file.header.objects) {
-            const std::string_view type = object.type;
-            const std::size_t dot = type.rfind('.');
-            const auto named = model_.tables.Files(model::NameKey(dot == std::string_view::npos ? type : type.substr(dot + 1)));
-            if (named.size() != 1 || model_.symbols[named.front()].kind != SymbolKind::UserControl) continue;
-            const SymbolId control = named.front();
+            // The user control the model found the control's type to name.
+            const SymbolId placed = file.Member(model::NameKey(object.name));
+            if (placed == model::kNoSymbol) continue;
+            const SymbolId control = model_.symbols[placed].typeSymbol;
+            if (control == model::kNoSymbol || model_.symbols[control].kind != SymbolKind::UserControl) continue;
             edges.push_back({file.symbol, control});
             const SourceFile& definer = model_.files[model_.symbols[control].file];
             for (const model::DesignerProperty& property : object.properties) {

@@ -54,12 +54,17 @@ void BindHandledEvents(const SourceFile& file, const std::vector<SourceFile>& fi
         if (handler.handles == kNoSymbol || handler.handles == file.symbol) continue;
         const Symbol& source = symbols[handler.handles];
         if (source.typeSymbol == kNoSymbol || source.array) continue;
-        const std::string key = NameKey(handler.name);
-        const std::size_t prefix = NameKey(source.name).size() + 1;
-        if (key.size() <= prefix) continue;
-        const SymbolId event = files[symbols[source.typeSymbol].file].Member(key.substr(prefix));
-        if (event != kNoSymbol && symbols[event].kind == SymbolKind::Event) handler.handlesEvent = event;
+        handler.handlesEvent = HandledEvent(handler, source, files[symbols[source.typeSymbol].file], symbols);
     }
+}
+
+SymbolId HandledEvent(const Symbol& handler, const Symbol& source, const SourceFile& typeFile,
+                      const std::vector<Symbol>& typeSymbols) {
+    const std::string key = NameKey(handler.name);
+    const std::size_t prefix = NameKey(source.name).size() + 1;
+    if (key.size() <= prefix) return kNoSymbol;
+    const SymbolId event = typeFile.Member(key.substr(prefix));
+    return event != kNoSymbol && typeSymbols[event].kind == SymbolKind::Event ? event : kNoSymbol;
 }
 
 }  // namespace pellorin::model

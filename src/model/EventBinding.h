@@ -18,4 +18,10 @@ void BindEventProcedures(const SourceFile& file, std::vector<Symbol>& symbols);
 // they are bound; writes only the file's own symbols.
 void BindHandledEvents(const SourceFile& file, const std::vector<SourceFile>& files, std::vector<Symbol>& symbols);
 
+// The Event that `handler`, an event procedure of `source`, handles when `source` is of a type
+// declared in `typeFile` (whose symbols are `typeSymbols`): ctlSum_Recalc of ctlSum As ctlTotal is
+// ctlTotal's Event Recalc. kNoSymbol when that file declares no such Event.
+SymbolId HandledEvent(const Symbol& handler, const Symbol& source, const SourceFile& typeFile,
+                      const std::vector<Symbol>& typeSymbols);
+
 }  // namespace pellorin::model

@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "model/CodeWalk.h"
+#include "model/EventBinding.h"
 #include "model/GroupValues.h"
 #include "model/Names.h"
 #include "platform/PathText.h"
@@ -103,6 +104,25 @@ std::vector<ForeignType> ForeignTypesOf(const ProjectModel& model, const std::ve
         if (dot == std::string_view::npos && (!model.tables.Files(key).empty() || !model.tables.Types(key).empty())) continue;
         const auto [project, type] = SoleExposed(members, &Exposed::types, key);
         if (type != kNoSymbol) foreign.push_back({id, project, type});
+    }
+    return foreign;
+}
+
+// The event procedures of `project` whose control or WithEvents variable is of a type another
+// member exposes, each with the Event of that type it handles.
+std::vector<ForeignHandler> ForeignHandlersOf(const GroupModel& group, std::uint32_t project) {
+    const ProjectModel& model = group.projects[project];
+    std::vector<ForeignHandler> foreign;
+    for (SymbolId id = 0; id < model.symbols.size(); ++id) {
+        const Symbol& handler = model.symbols[id];
+        if (handler.handles == kNoSymbol || handler.handlesEvent != kNoSymbol) continue;
+        const ForeignType* type = group.ForeignTypeOf(project, handler.handles);
+        if (type == nullptr || model.symbols[handler.handles].array) continue;
+        const ProjectModel& declaring = group.projects[type->project];
+        if (declaring.FileOf(type->type).symbol != type->type) continue;  // a Type or Enum raises nothing
+        const SymbolId event = HandledEvent(handler, model.symbols[handler.handles],
+                                            declaring.FileOf(type->type), declaring.symbols);
+        if (event != kNoSymbol) foreign.push_back({id, type->project, event});
     }
     return foreign;
 }
@@ -265,6 +285,8 @@ void LinkGroupMembers(GroupModel& group) {
         for (std::uint32_t member : ReferencedMembers(group, p)) referenced[p].push_back(&exposed[member]);
         group.foreignTypes[p] = ForeignTypesOf(group.projects[p], referenced[p]);
     }
+    group.foreignHandlers.resize(group.projects.size());
+    for (std::uint32_t p = 0; p < group.projects.size(); ++p) group.foreignHandlers[p] = ForeignHandlersOf(group, p);
     // Chains step from one member into another, through the declarations of both.
     const GroupValues values(group);
     for (std::uint32_t p = 0; p < group.projects.size(); ++p) {

@@ -14,12 +14,26 @@ bool IsGroupPath(std::string_view path) {
     return path.size() >= 4 && EqualsIgnoringAsciiCase(path.substr(path.size() - 4), ".vbg");
 }
 
+namespace {
+
+// The entry of `table` (sorted by `key`) for `id` of `project`, or null.
+template <class Entry, class Key>
+const Entry* EntryOf(const std::vector<std::vector<Entry>>& table, std::uint32_t project, SymbolId id, Key key) {
+    if (project >= table.size()) return nullptr;
+    const std::vector<Entry>& entries = table[project];
+    const auto found = std::lower_bound(entries.begin(), entries.end(), id,
+                                        [&](const Entry& entry, SymbolId wanted) { return entry.*key < wanted; });
+    return found != entries.end() && (*found).*key == id ? &*found : nullptr;
+}
+
+}  // namespace
+
 const ForeignType* GroupModel::ForeignTypeOf(std::uint32_t project, SymbolId symbol) const {
-    if (project >= foreignTypes.size()) return nullptr;
-    const std::vector<ForeignType>& types = foreignTypes[project];
-    const auto found = std::lower_bound(types.begin(), types.end(), symbol,
-                                        [](const ForeignType& type, SymbolId id) { return type.symbol < id; });
-    return found != types.end() && found->symbol == symbol ? &*found : nullptr;
+    return EntryOf(foreignTypes, project, symbol, &ForeignType::symbol);
+}
+
+const ForeignHandler* GroupModel::ForeignHandlerOf(std::uint32_t project, SymbolId handler) const {
+    return EntryOf(foreignHandlers, project, handler, &ForeignHandler::handler);
 }
 
 GroupModel BuildGroupModel(FileSystem& fs, const std::string& groupPath, const ModelOptions& options) {

@@ -26,6 +26,14 @@ struct ForeignType {
     SymbolId type;          // the type, a symbol of that member
 };
 
+// An event procedure of one member project for an Event that a user control or class of another
+// member declares: gauge1_Changed on a form of App, where gauge1 is a ctlGauge of Ctls.
+struct ForeignHandler {
+    SymbolId handler;       // of the handling project
+    std::uint32_t project;  // the member that declares the Event
+    SymbolId event;         // a symbol of that member
+};
+
 // The projects of a VB5/6 group file, each read and resolved on its own; then the names each
 // member leaves unresolved are looked up in the members its Reference=*\A lines name.
 struct GroupModel {
@@ -35,9 +43,12 @@ struct GroupModel {
     std::vector<Problem> problems;       // the group file's own, and members that could not be read
     std::vector<CrossReference> crossReferences;  // by fromProject, then in file order
     std::vector<std::vector<ForeignType>> foreignTypes;  // by project, then by symbol
+    std::vector<std::vector<ForeignHandler>> foreignHandlers;  // by project, then by handler
 
     // The type of another member that `symbol` of `project` is declared as, or null.
     const ForeignType* ForeignTypeOf(std::uint32_t project, SymbolId symbol) const;
+    // The Event of another member that `handler` of `project` handles, or null.
+    const ForeignHandler* ForeignHandlerOf(std::uint32_t project, SymbolId handler) const;
 };
 
 bool IsGroupPath(std::string_view path);  // a .vbg file

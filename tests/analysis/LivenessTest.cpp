@@ -172,18 +172,26 @@ INSTANTIATE_TEST_SUITE_P(
                       {"Start", "GetTickCount", "live"},
                       {"Start", "Beep", "dead"}}},
         LivenessCase{"UserControlPlacedOnAForm",
-                     {"Startup=\"frmMain\""},
+                     {"Startup=\"frmMain\"", "Name=\"Shop\""},
                      {Form("frmMain", {"Shop.ctlTotal ctlTotal1"}, {}),
                       {"ctlTotal.ctl",
                        {"VERSION 5.00", "Begin VB.UserControl ctlTotal ", "End",
                         "Attribute VB_Name = \"ctlTotal\"", "Public Property Let Caption(s As String)",
                         "End Property", "Public Sub Refresh()", "End Sub"}}},
-                     {{"ctlTotal", "", "live"}, {"ctlTotal", "Refresh", "dead"}}}),
+                     {{"ctlTotal", "", "live"}, {"ctlTotal", "Refresh", "dead"}}},
+        // Another project's control of the same name is not this one.
+        LivenessCase{"UserControlOfAnotherProjectOnAForm",
+                     {"Startup=\"frmMain\"", "Name=\"Shop\""},
+                     {Form("frmMain", {"Tools.ctlTotal ctlTotal1"}, {}),
+                      {"ctlTotal.ctl",
+                       {"VERSION 5.00", "Begin VB.UserControl ctlTotal ", "End",
+                        "Attribute VB_Name = \"ctlTotal\"", "Public Sub Refresh()", "End Sub"}}},
+                     {{"ctlTotal", "", "dead"}}}),
     [](const ::testing::TestParamInfo<LivenessCase>& info) { return info.param.name; });
 
 TEST(Liveness, ADesignerPropertySetOnAUserControlUsesItsProperty) {
     model::ProjectModel model = testing::ModelOf(
-        {"Startup=\"frmMain\""},
+        {"Startup=\"frmMain\"", "Name=\"Shop\""},
         {{"frmMain.frm",
           {"VERSION 5.00", "Begin VB.Form frmMain ", "   Begin Shop.ctlTotal ctlTotal1 ", "      Caption = \"Sum\"",
            "   End", "End", "Attribute VB_Name = \"frmMain\""}},

@@ -42,11 +42,14 @@ GroupModel TheGroup() {
                                                "   Begin Ctls.ctlGauge gauges ", "      Index           =   0", "   End",
                                                "End", "Attribute VB_Name = \"frmGauges\"", "Private Sub Form_Load()",
                                                "    gauge1.Level = 1", "    gauges(0).Level = 2", "    gauges.Level = 3",
-                                               "End Sub"}));
+                                               "End Sub", "Private Sub gauge1_Changed()", "End Sub",
+                                               "Private Sub gauges_Changed(Index As Integer)", "End Sub",
+                                               "Private Sub gauge1_Click()", "End Sub"}));
     fs.AddFile("/g/Ctls/Ctls.vbp", FileOf({"Type=Control", "UserControl=ctlGauge.ctl", "Name=\"Ctls\""}));
     fs.AddFile("/g/Ctls/ctlGauge.ctl", FileOf({"VERSION 5.00", "Begin VB.UserControl ctlGauge ", "End",
                                                "Attribute VB_Name = \"ctlGauge\"", "Attribute VB_Exposed = True",
-                                               "Public Property Get Level() As Long", "End Property"}));
+                                               "Public Event Changed()", "Public Property Get Level() As Long",
+                                               "End Property"}));
     fs.AddFile("/g/App/Shadow.cls", classFile("Shadow", false, false, {}));
     fs.AddFile("/g/App/Main.bas", FileOf({"Attribute VB_Name = \"Main\"", "Sub Main()",
                                           "    Dim a As Basket",
@@ -89,6 +92,11 @@ GroupModel TheGroup() {
     return BuildGroupModel(fs, "/g/All.vbg");
 }
 
+// A symbol of the member `project` as "Lib.Basket.Add".
+std::string InMember(const GroupModel& group, std::uint32_t project, SymbolId symbol) {
+    return group.projects[project].Name() + "." + testing::Describe(group.projects[project], symbol);
+}
+
 // What the `occurrence`-th use of `word` on the first line of project `project` holding `text`
 // links to in another project: "Lib.Basket", "-" when nothing.
 std::string CrossLinkAt(const GroupModel& group, std::string_view project, std::string_view text, std::string_view word,
@@ -105,8 +113,7 @@ std::string CrossLinkAt(const GroupModel& group, std::string_view project, std::
                 for (const CrossReference& cross : group.crossReferences) {
                     if (cross.fromProject == p && cross.reference.file == file.id && cross.reference.line == line &&
                         cross.reference.column == at + 1) {
-                        const ProjectModel& to = group.projects[cross.toProject];
-                        return to.Name() + "." + testing::Describe(to, cross.reference.symbol);
+                        return InMember(group, cross.toProject, cross.reference.symbol);
                     }
                 }
                 return "-";
@@ -184,10 +191,7 @@ TEST_P(ForeignTypes, NameWhatTheReferencedMemberExposes) {
     while (id < app.symbols.size() && testing::Describe(app, id) != GetParam().symbol) ++id;
     ASSERT_LT(id, app.symbols.size()) << GetParam().symbol;
     const ForeignType* foreign = group.ForeignTypeOf(0, id);
-    EXPECT_EQ(foreign == nullptr ? "-"
-                                 : group.projects[foreign->project].Name() + "." +
-                                       testing::Describe(group.projects[foreign->project], foreign->type),
-              GetParam().type);
+    EXPECT_EQ(foreign == nullptr ? "-" : InMember(group, foreign->project, foreign->type), GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,6 +206,30 @@ INSTANTIATE_TEST_SUITE_P(
                       ForeignTypeCase{"AClassThatIsNotExposed", "Main.Main.h", "-"},
                       ForeignTypeCase{"ALibraryType", "Main.Typed.o", "-"}),
     testing::CaseName<ForeignTypeCase>);
+
+struct HandlerCase {
+    const char* name;
+    const char* handler;  // a procedure of frmGauges in App
+    const char* event;    // "Project." and Describe() of the Event, "-" for none
+};
+
+class ForeignHandlers : public ::testing::TestWithParam<HandlerCase> {};
+
+TEST_P(ForeignHandlers, BindTheHandlerToTheEventOfTheOtherMember) {
+    static const GroupModel group = TheGroup();
+    const SymbolId handler = testing::SymbolNamed(group.projects[0], "frmGauges", GetParam().handler);
+    ASSERT_NE(handler, kNoSymbol) << GetParam().handler;
+    const ForeignHandler* foreign = group.ForeignHandlerOf(0, handler);
+    EXPECT_EQ(foreign == nullptr ? "-" : InMember(group, foreign->project, foreign->event), GetParam().event);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Group, ForeignHandlers,
+    ::testing::Values(HandlerCase{"UserControlOfAComponent", "gauge1_Changed", "Ctls.ctlGauge.Changed"},
+                      HandlerCase{"ElementOfAUserControlArray", "gauges_Changed", "Ctls.ctlGauge.Changed"},
+                      HandlerCase{"AnEventTheControlDoesNotDeclare", "gauge1_Click", "-"},
+                      HandlerCase{"TheFormsOwnEvent", "Form_Load", "-"}),
+    testing::CaseName<HandlerCase>);
 
 TEST(CrossProjectLinks, EachStandsOnANameOfItsSymbol) {
     const GroupModel group = TheGroup();

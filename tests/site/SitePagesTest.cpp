@@ -576,14 +576,17 @@ TEST_F(SitePages, AGroupLinksUsesAcrossItsProjects) {
     fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Reference=*\\A Lib\\Lib.vbp", "Module=Main; Main.bas",
                                                "Name=\"Shop\""}));
     fs.AddFile(kProject + "/Shop.vbp", Lines({"Type=Exe", "Reference=*\\ALib\\Lib.vbp", "Module=Main; Main.bas",
-                                               "Name=\"Shop\""}));
+                                               "Class=Watch; Watch.cls", "Name=\"Shop\""}));
+    fs.AddFile(kProject + "/Watch.cls", Lines({"Attribute VB_Name = \"Watch\"", "Private WithEvents mBasket As Basket",
+                                                "Private Sub mBasket_Emptied()", "End Sub"}));
     fs.AddFile(kProject + "/Main.bas", Lines({"Attribute VB_Name = \"Main\"", "Sub Main()",
                                                "    Dim b As New Basket", "    b.Add", "End Sub"}));
     fs.AddFile(kProject + "/Lib/Lib.vbp", Lines({"Type=OleDll", "Class=Basket; Basket.cls", "Name=\"Lib\""}));
     fs.AddFile(kProject + "/Lib/Basket.cls",
                Lines({"VERSION 1.0 CLASS", "BEGIN", "  MultiUse = -1  'True", "END", "Attribute VB_Name = \"Basket\"",
-                      "Attribute VB_Exposed = True", "Public Sub Add()", "End Sub"}));
-    const Files files = Write({}, {}, 1, kProject + "/All.vbg");
+                      "Attribute VB_Exposed = True", "Public Sub Add()", "End Sub", "Public Event Emptied()"}));
+    // With the analysis, which writes what stands above a procedure.
+    const Files files = Write({}, StandardExtensions(), 1, kProject + "/All.vbg");
     ASSERT_TRUE(outcome.Clean());
     EXPECT_EQ(testing::BrokenLinks(files), "");
     EXPECT_EQ(testing::UnreachablePages(files), "");
@@ -598,8 +601,21 @@ TEST_F(SitePages, AGroupLinksUsesAcrossItsProjects) {
         << files.at("Shop/Main.bas.html");
     EXPECT_NE(files.at("Lib/symbols.html").find("<a href=\"../Shop/Main.bas.html#L4\">Shop: Main.bas:4</a>"),
               std::string::npos);
+    // A handler of the other project's Event and the Event lead to each other.
+    EXPECT_NE(files.at("Shop/Watch.cls.html")
+                  .find("<p class=\"handles\"><b>Handles</b> <a href=\"../Lib/Basket.cls.html#sym-Emptied\">Lib: Basket.Emptied</a>"),
+              std::string::npos)
+        << files.at("Shop/Watch.cls.html");
+    EXPECT_NE(files.at("Lib/symbols.html")
+                  .find("<a href=\"../Shop/Watch.cls.html#L3\">Shop: Watch.cls:3</a> <code>Private Sub mBasket_Emptied()</code>"),
+              std::string::npos)
+        << files.at("Lib/symbols.html");
     const nlohmann::json xref = nlohmann::json::parse(files.at("Shop/xref.json"));
-    ASSERT_EQ(xref["crossReferences"].size(), 2u);
+    const auto handler = std::find_if(xref["symbols"].begin(), xref["symbols"].end(),
+                                      [](const nlohmann::json& symbol) { return symbol["name"] == "mBasket_Emptied"; });
+    ASSERT_NE(handler, xref["symbols"].end());
+    EXPECT_EQ((*handler)["eventProject"], "Lib");
+    ASSERT_EQ(xref["crossReferences"].size(), 3u);
     EXPECT_EQ(xref["crossReferences"][0]["project"], "Lib");
     EXPECT_EQ(xref["crossReferences"][0]["href"], "Lib/Basket.cls.html");
     EXPECT_EQ(xref["crossReferences"][1]["href"], "Lib/Basket.cls.html#sym-Add");

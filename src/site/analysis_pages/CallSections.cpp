@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "site/skeleton/Html.h"
+#include "site/skeleton/Site.h"
 
 namespace pellorin::site {
 
@@ -54,12 +55,24 @@ void Callees(std::string& out, const AnalysisView& view, SymbolId procedure) {
     out += "</p>\n";
 }
 
-// An event procedure of a user control or a class leads to the Event it handles.
+// An event procedure of a user control or a class leads to the Event it handles, in a group in
+// another member too.
 void HandledEvent(std::string& out, const AnalysisView& view, SymbolId procedure) {
     const SymbolId event = view.model.symbols[procedure].handlesEvent;
-    if (event == model::kNoSymbol) return;
+    const Site& site = view.page.site;
+    const model::ForeignHandler* foreign =
+        site.IsGroup() ? site.Group()->ForeignHandlerOf(static_cast<std::uint32_t>(view.page.project), procedure) : nullptr;
+    if (event == model::kNoSymbol && foreign == nullptr) return;
     out += "<p class=\"handles\"><b>Handles</b> ";
-    view.AppendDefinitionLink(out, event, false);
+    if (foreign == nullptr) {
+        view.AppendDefinitionLink(out, event, false);
+    } else {
+        const SiteMap& map = site.Map(foreign->project);
+        const model::ProjectModel& declaring = site.Model(foreign->project);
+        AppendLink(out, map.DefinitionHref(view.page.page, foreign->event),
+                   map.ProjectName() + ": " + map.Utf8(declaring.FileOf(foreign->event).vbName) + "." +
+                       map.Utf8(declaring.symbols[foreign->event].name));
+    }
     out += "</p>\n";
 }
 

@@ -141,6 +141,10 @@ void XrefJson::SymbolFields(model::SymbolId id, Field&& field) const {
     if (model::IsInnerKind(symbol.kind)) field("scope", symbol.scope);
     if (symbol.implements != model::kNoSymbol) field("implements", symbol.implements);
     if (symbol.handlesEvent != model::kNoSymbol) field("event", symbol.handlesEvent);
+    if (const model::ForeignHandler* foreign = site_.IsGroup() ? site_.Group()->ForeignHandlerOf(project_, id) : nullptr) {
+        field("eventProject", site_.Map(foreign->project).ProjectName());
+        field("event", foreign->event);
+    }
 }
 
 void XrefJson::AppendSymbol(std::string& out, model::SymbolId id) const {

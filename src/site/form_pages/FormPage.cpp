@@ -64,8 +64,8 @@ public:
         out_ += "</span></h1>\n<p class=\"facts\"><span>";
         AppendLink(out_, RelativeHref(context_.page, heading.codePage), place_.path, " title=\"Its code\"");
         const bool titleBar = file_.entry.kind == model::EntryKind::Form;
-        UserControlDesigns designs(model_.files);
-        const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions, designs.Lookup());
+        UserControlDesigns designs(model_);
+        const FormPreview preview = MeasureForm(file_.header, titleBar, file_.companions, designs.LookupIn(file_));
         out_ += "</span><span>" + std::to_string(file_.header.objects.size() - 1) + " controls</span>";
         out_ += "<span class=\"scale\">Scale: " + ScaleModeName(preview.scaleMode) + "</span></p>\n";
         out_ += "<figure class=\"form-preview\">";

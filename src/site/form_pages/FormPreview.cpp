@@ -252,7 +252,7 @@ FormPreview MeasureForm(const model::DesignerHeader& header, bool titleBar,
         control.bordered = border == 1 && control.look == ControlLook::Label;
         if (NumberOr(object, "BackStyle", 1) == 0) control.backColor.clear();  // transparent
         ReadCommonControl(object, properties, imageLists, outer.inner.x, control);
-        if (control.look == ControlLook::Other && designs) control.design = designs(object.type);
+        if (control.look == ControlLook::Other && designs) control.design = designs(object);
         // What a frame, picture box or tab holds is placed from its inner corner, in its own scale.
         const double inset = InnerInset(object);
         placed[n].x = control.box.x + inset;

@@ -122,10 +122,9 @@ struct FormPreview {
     std::vector<std::string> notes;  // what the companion could not give, one sentence each (bytes)
 };
 
-// The design of the project's own user control of a control's type ("Project1.ctlBadge"), or
-// null when the type names none of them or their depth is spent. What it gives must outlive the
-// preview that points to it.
-using DesignLookup = std::function<const FormPreview*(std::string_view type)>;
+// The design of the project's own user control that a control of the header is, or null when it
+// is none of them or their depth is spent. What it gives must outlive the preview that points to it.
+using DesignLookup = std::function<const FormPreview*(const model::DesignerObject& control)>;
 
 // `companions` are the binary files the header points into; what they cannot give is drawn as a
 // placeholder and named in the preview's notes.

@@ -14,17 +14,6 @@ std::string FileStem(std::string_view path) {
     return std::string(name.substr(0, name.rfind('.')));
 }
 
-std::vector<std::vector<model::Reference>> HandlerUses(const model::ProjectModel& model) {
-    std::vector<std::vector<model::Reference>> byFile(model.files.size());
-    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
-        const model::Symbol& handler = model.symbols[id];
-        if (handler.handlesEvent == model::kNoSymbol) continue;
-        byFile[handler.file].push_back({handler.handlesEvent, handler.file, handler.line, handler.column,
-                                        static_cast<std::uint32_t>(handler.name.size()), id, model::UseKind::Plain});
-    }
-    return byFile;
-}
-
 }  // namespace
 
 Site::Site(const model::ProjectModel& project, const PageBudget& budget, std::vector<ExtraPage> extraPages,
@@ -39,6 +28,26 @@ Site::Site(const model::GroupModel& group, const PageBudget& budget, std::vector
     std::vector<const model::ProjectModel*> models;
     for (const model::ProjectModel& project : group.projects) models.push_back(&project);
     Build(std::move(models), budget, forEach);
+}
+
+// Of the project's own Events, and in a group of those another member declares.
+std::vector<std::vector<Site::Project::HandlerUse>> Site::HandlerUses(std::uint32_t project) const {
+    const model::ProjectModel& model = *projects_[project].model;
+    std::vector<std::vector<Project::HandlerUse>> byFile(model.files.size());
+    for (model::SymbolId id = 0; id < model.symbols.size(); ++id) {
+        const model::Symbol& handler = model.symbols[id];
+        std::uint32_t declaring = project;
+        model::SymbolId event = handler.handlesEvent;
+        if (const model::ForeignHandler* foreign = group_ != nullptr ? group_->ForeignHandlerOf(project, id) : nullptr) {
+            declaring = foreign->project;
+            event = foreign->event;
+        }
+        if (event == model::kNoSymbol) continue;
+        byFile[handler.file].push_back({declaring, {event, handler.file, handler.line, handler.column,
+                                                    static_cast<std::uint32_t>(handler.name.size()), id,
+                                                    model::UseKind::Plain}});
+    }
+    return byFile;
 }
 
 std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_->groupPath) : std::string(); }
@@ -64,8 +73,8 @@ void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudge
         project.model = model;
         project.map = std::make_unique<SiteMap>(*model, root, namer_, budget, forEach);
         project.crossByFile.resize(model->files.size());
-        project.handlersByFile = HandlerUses(*model);
     }
+    for (std::uint32_t p = 0; p < projects_.size(); ++p) projects_[p].handlersByFile = HandlerUses(p);
     if (group_ != nullptr) {
         for (const model::CrossReference& cross : group_->crossReferences) {
             projects_[cross.fromProject].crossByFile[cross.reference.file].push_back(&cross);
@@ -109,19 +118,31 @@ void Site::CollectUsesOf(std::uint32_t p, const model::ForEachIndex& forEach) {
     Project& project = projects_[p];
     const std::vector<model::SourceFile>& files = project.model->files;
     const std::size_t symbols = project.model->symbols.size();
-    // The symbols in ranges, each range's uses gathered and placed on a worker of its own.
-    constexpr std::size_t kRange = 8192;
-    const std::size_t ranges = (symbols + kRange - 1) / kRange;
+    // The symbols in ranges, each range's uses gathered and placed on a worker of its own; at
+    // most 64 of them, so that the lists of many files by many ranges stay few.
+    const std::size_t rangeSize = std::max<std::size_t>(8192, (symbols + 63) / 64);
+    const std::size_t ranges = (symbols + rangeSize - 1) / rangeSize;
     // By file and then the uses from the group's other projects, the uses of each range in order.
     std::vector<std::vector<std::vector<Use>>> split(files.size() + 1, std::vector<std::vector<Use>>(ranges));
-    const auto add = [&](std::size_t from, Use use) { split[from][use.reference->symbol / kRange].push_back(use); };
+    const auto add = [&](std::size_t from, Use use) { split[from][use.reference->symbol / rangeSize].push_back(use); };
     forEach(files.size(), [&](std::size_t file) {
         for (const model::Reference& reference : files[file].references) add(file, {p, &reference});
-        for (const model::Reference& handler : project.handlersByFile[file]) add(file, {p, &handler});
+        for (const Project::HandlerUse& handler : project.handlersByFile[file]) {
+            if (handler.project == p) add(file, {p, &handler.reference});
+        }
     });
     if (group_ != nullptr) {
         for (const model::CrossReference& cross : group_->crossReferences) {
             if (cross.toProject == p) add(files.size(), {cross.fromProject, &cross.reference});
+        }
+        // Handlers in the other members of Events this one declares.
+        for (std::uint32_t other = 0; other < projects_.size(); ++other) {
+            if (other == p) continue;
+            for (const auto& byFile : projects_[other].handlersByFile) {
+                for (const Project::HandlerUse& handler : byFile) {
+                    if (handler.project == p) add(files.size(), {other, &handler.reference});
+                }
+            }
         }
     }
     // Counted first, then placed: every list in one array.
@@ -134,10 +155,11 @@ void Site::CollectUsesOf(std::uint32_t p, const model::ForEachIndex& forEach) {
     for (std::size_t n = 1; n < project.useStart.size(); ++n) project.useStart[n] += project.useStart[n - 1];
     project.uses.resize(project.useStart.back());
     forEach(ranges, [&](std::size_t range) {
-        const auto first = project.useStart.begin() + static_cast<std::ptrdiff_t>(range * kRange);
-        std::vector<std::uint32_t> next(first, first + static_cast<std::ptrdiff_t>(std::min(kRange, symbols - range * kRange)));
+        const std::size_t begin = range * rangeSize;
+        const auto first = project.useStart.begin() + static_cast<std::ptrdiff_t>(begin);
+        std::vector<std::uint32_t> next(first, first + static_cast<std::ptrdiff_t>(std::min(rangeSize, symbols - begin)));
         for (const auto& from : split) {
-            for (const Use& use : from[range]) project.uses[next[use.reference->symbol - range * kRange]++] = use;
+            for (const Use& use : from[range]) project.uses[next[use.reference->symbol - begin]++] = use;
         }
     });
 }

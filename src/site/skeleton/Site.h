@@ -71,9 +71,13 @@ private:
         std::vector<std::uint32_t> useStart;  // by symbol, one past the last too
         std::vector<Use> uses;
         std::vector<std::vector<const model::CrossReference*>> crossByFile;
-        // A handler of an event the project declares, as a use of the event at the handler's name,
-        // by file: the event's list of uses leads to its handlers.
-        std::vector<std::vector<model::Reference>> handlersByFile;
+        // An event procedure as a use of the Event it handles, at the procedure's name, by file: the
+        // Event's list of uses leads to its handlers.
+        struct HandlerUse {
+            std::uint32_t project;  // that declares the Event
+            model::Reference reference;
+        };
+        std::vector<std::vector<HandlerUse>> handlersByFile;
     };
 
     void Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
@@ -83,6 +87,7 @@ private:
     // Every use of every symbol, each project's on the workers by ranges of its symbols.
     void CollectUses(const model::ForEachIndex& forEach);
     void CollectUsesOf(std::uint32_t project, const model::ForEachIndex& forEach);
+    std::vector<std::vector<Project::HandlerUse>> HandlerUses(std::uint32_t project) const;
 
     const model::GroupModel* group_ = nullptr;
     std::vector<ExtraPage> extraPages_;

@@ -1,26 +1,53 @@
-// The designs of a project's own user controls inside the forms that use them: found by type,
-// measured once, and bounded where user controls hold each other or themselves.
+// The designs of a project's own user controls inside the forms that use them: found through the
+// type the model gave each control, measured once, and bounded where user controls hold each other
+// or themselves.
 #include <gtest/gtest.h>
 
-#include "model/DesignerHeader.h"
+#include "model/ProjectModel.h"
+#include "platform/MemoryFileSystem.h"
 #include "site/form_pages/UserControlDesigns.h"
 
 namespace pellorin::site {
 namespace {
 
-model::SourceFile UserControl(const std::string& name, const std::string& holds) {
-    model::SourceText text;
-    for (const std::string& line :
-         {std::string("VERSION 5.00"), "Begin VB.UserControl " + name + " ", std::string("   ClientHeight = 900"),
-          std::string("   ClientWidth = 1500"), "   Begin Project1." + holds + " inner ", std::string("      Height = 450"),
-          std::string("      Width = 750"), std::string("   End"), std::string("End")}) {
-        text.AddLine(line);
+std::string Lines(std::initializer_list<std::string> lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+struct UserControl {
+    std::string name;
+    std::string holds;  // the type of the one control it holds
+};
+
+// Project1 of a form frmMain holding one control of each of `placed`, and of `controls`.
+model::ProjectModel ProjectOf(const std::vector<std::string>& placed, const std::vector<UserControl>& controls) {
+    MemoryFileSystem fs;
+    std::string project = Lines({"Type=Exe", "Name=\"Project1\"", "Form=frmMain.frm"});
+    std::string form = Lines({"VERSION 5.00", "Begin VB.Form frmMain "});
+    for (std::size_t n = 0; n < placed.size(); ++n) {
+        form += Lines({"   Begin " + placed[n] + " placed" + std::to_string(n) + " ", "      Height = 450", "   End"});
     }
-    model::SourceFile file;
-    file.entry.kind = model::EntryKind::UserControl;
-    file.header = model::ReadDesignerHeader(text);
-    file.vbName = name;
-    return file;
+    fs.AddFile("/p/frmMain.frm", form + Lines({"End", "Attribute VB_Name = \"frmMain\""}));
+    for (const UserControl& control : controls) {
+        project += Lines({"UserControl=" + control.name + ".ctl"});
+        fs.AddFile("/p/" + control.name + ".ctl",
+                   Lines({"VERSION 5.00", "Begin VB.UserControl " + control.name + " ", "   ClientHeight = 900",
+                          "   ClientWidth = 1500", "   Begin " + control.holds + " inner ", "      Height = 450",
+                          "      Width = 750", "   End", "End", "Attribute VB_Name = \"" + control.name + "\""}));
+    }
+    fs.AddFile("/p/Project1.vbp", project);
+    return model::BuildProjectModel(fs, "/p/Project1.vbp");
+}
+
+// The designs of frmMain's controls, in header order.
+std::vector<const FormPreview*> DesignsOnTheForm(const model::ProjectModel& model, UserControlDesigns& designs) {
+    const model::SourceFile& form = model.files.front();
+    const DesignLookup lookup = designs.LookupIn(form);
+    std::vector<const FormPreview*> found;
+    for (std::size_t n = 1; n < form.header.objects.size(); ++n) found.push_back(lookup(form.header.objects[n]));
+    return found;
 }
 
 // How deep designs go: 1 for a design that holds none, 2 for one holding a design of depth 1 ...
@@ -34,21 +61,35 @@ int Depth(const FormPreview* design) {
 }
 
 TEST(UserControlDesigns, AUserControlThatHoldsItselfStops) {
-    const std::vector<model::SourceFile> files = {UserControl("ctlLoop", "ctlLoop")};
-    UserControlDesigns designs(files);
-    const FormPreview* design = designs.Find("Project1.ctlLoop");
-    ASSERT_NE(design, nullptr);
-    EXPECT_EQ(Depth(design), 1);
-    EXPECT_EQ(designs.Find("CTLLOOP"), design) << "measured once, found in any case";
+    const model::ProjectModel model = ProjectOf({"Project1.ctlLoop", "PROJECT1.CTLLOOP"}, {{"ctlLoop", "Project1.ctlLoop"}});
+    UserControlDesigns designs(model);
+    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
+    ASSERT_EQ(found.size(), 2u);
+    ASSERT_NE(found[0], nullptr);
+    EXPECT_EQ(Depth(found[0]), 1);
+    EXPECT_EQ(found[1], found[0]) << "measured once, found in any case";
 }
 
 TEST(UserControlDesigns, DesignsInsideDesignsGoThreeDeep) {
-    const std::vector<model::SourceFile> files = {UserControl("ctlA", "ctlB"), UserControl("ctlB", "ctlC"),
-                                                  UserControl("ctlC", "ctlD"), UserControl("ctlD", "ctlE"),
-                                                  UserControl("ctlE", "ctlA")};
-    UserControlDesigns designs(files);
-    EXPECT_EQ(Depth(designs.Find("ctlA")), 3);
-    EXPECT_EQ(designs.Find("VB.CommandButton"), nullptr);
+    const model::ProjectModel model =
+        ProjectOf({"Project1.ctlA", "VB.CommandButton"},
+                  {{"ctlA", "Project1.ctlB"}, {"ctlB", "Project1.ctlC"}, {"ctlC", "Project1.ctlD"},
+                   {"ctlD", "Project1.ctlE"}, {"ctlE", "Project1.ctlA"}});
+    UserControlDesigns designs(model);
+    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(Depth(found[0]), 3);
+    EXPECT_EQ(found[1], nullptr);
+}
+
+// Another project's control of the same name as one of this project's is not drawn as this one's.
+TEST(UserControlDesigns, AnotherProjectsControlIsNotThisProjects) {
+    const model::ProjectModel model = ProjectOf({"Tools.ctlBadge", "Project1.ctlBadge"}, {{"ctlBadge", "VB.Label"}});
+    UserControlDesigns designs(model);
+    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0], nullptr);
+    EXPECT_NE(found[1], nullptr);
 }
 
 }  // namespace

@@ -25,5 +25,5 @@ seed site/vb4 '\x00' $'Form=A.frm\r\nModule=Util; B.bas\r\nForm=C.frm\r\nModule=
 seed site/sjis '\x00' $'Form=A.frm\r\nModule=B.bas\r\n' "$examples/sjis/"*.frm "$examples/sjis/"*.bas
 empty=$(mktemp)
 trap 'rm -f "$empty"' EXIT
-seed site/pictures '\x00' $'Form=A.frm\r\n' <(sed 's/frmPictures\.frx/A.frx/g' "$forms/frmPictures.frm") \
-  "$empty" "$empty" "$empty" "$forms/frmPictures.frx"
+seed site/pictures '\x00' $'Form=A.frm\r\n' <(sed 's/frmMetafiles\.frx/A.frx/g' "$forms/frmMetafiles.frm") \
+  "$empty" "$empty" "$empty" "$forms/frmMetafiles.frx"

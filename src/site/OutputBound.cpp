@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "model/GroupModel.h"
+#include "platform/RunTimeError.h"
 #include "platform/Utf8Text.h"
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
@@ -26,11 +28,23 @@ std::size_t Least(const SiteFile& file, std::size_t size, std::size_t note) {
 
 }  // namespace
 
-std::size_t SourceBytes(const Site& site) {
-    std::size_t bytes = 0;
+std::size_t SourceBytes(const Site& site, FileSystem& fs) {
+    // A file's length as it was read; if it cannot be had again, its text and a byte a line.
+    const auto length = [&](const std::string& path, std::size_t least) {
+        try {
+            const std::int64_t bytes = fs.OpenRead(path)->Length();
+            return bytes > 0 ? std::max(least, static_cast<std::size_t>(bytes)) : least;
+        } catch (const RunTimeError&) {
+            return least;
+        }
+    };
+    std::size_t bytes = site.IsGroup() ? length(site.Group()->groupPath, 0) : 0;
     for (std::size_t p = 0; p < site.ProjectCount(); ++p) {
-        for (const model::SourceFile& file : site.Model(p).files) {
-            bytes += file.source.Text().ByteCount() + file.source.Text().LineCount();
+        const model::ProjectModel& model = site.Model(p);
+        if (model.projectFileRead) bytes += length(model.projectPath, 0);
+        for (const model::SourceFile& file : model.files) {
+            bytes += length(file.diskPath, file.source.Text().ByteCount() + file.source.Text().LineCount());
+            for (const model::CompanionFile& companion : file.companions) bytes += companion.bytes.size();
         }
     }
     return bytes;

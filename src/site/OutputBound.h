@@ -5,15 +5,16 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "site/SitePlan.h"
 #include "site/skeleton/Site.h"
 
 namespace pellorin::site {
 
 // However its input is made, a site takes at most twelve times the bytes of its source and a
-// fixed allowance. The source's bytes are counted as read, one byte for each line ending: never
-// more than the files hold.
-std::size_t SourceBytes(const Site& site);
+// fixed allowance. The source is every file the site was made from as it lies in `fs`: the
+// project files, the code and the binary files of forms.
+std::size_t SourceBytes(const Site& site, FileSystem& fs);
 std::size_t OutputBound(std::size_t sourceBytes, const PageBudget& budget);
 
 // Room kept on each index page for the notice of what was left out.

@@ -199,7 +199,7 @@ private:
     // workers. What the bound leaves out is replaced by a note, and the index pages say what.
     void KeepWithinBound(const Site& site, const std::vector<SiteFile>& files) {
         if (Stopped() || outcome_.log.Failures().size() > failuresBeforeWriting_) return;
-        const std::size_t bound = OutputBound(SourceBytes(site), request_.budget);
+        const std::size_t bound = OutputBound(SourceBytes(site, fs_), request_.budget);
         const std::vector<std::size_t> leftOut = FilesLeftOut(files, sizes_, bound);
         if (leftOut.empty()) return;
         const std::string index = site.IsGroup() ? site.TopIndex() : site.Map(0).IndexPage();

@@ -83,6 +83,7 @@ ScannedPage ScanPage(std::string_view html) {
     };
     std::vector<Open> open;
     std::vector<std::size_t> links;  // open <a> elements, by index in page.links
+    std::map<std::string, std::string> sharedTitles;  // by href
     std::size_t at = 0;
     while (at < html.size()) {
         const std::size_t lt = html.find('<', at);
@@ -127,6 +128,13 @@ ScannedPage ScanPage(std::string_view html) {
             page.links.push_back({*href, title != nullptr ? *title : std::string(), {}, line});
         }
         if (tag.selfClosing || IsVoid(tag.name)) continue;
+        if (tag.name == "template") {
+            // The titles the page's links share, given back to them as titles.js does.
+            const std::size_t end = html.find("</template>", at);
+            for (const ScannedLink& shared : ScanPage(html.substr(at, end - at)).links) sharedTitles[shared.href] = shared.title;
+            at = end;
+            continue;
+        }
         if (tag.name == "script" || tag.name == "style") {
             at = html.find("</" + tag.name, at);
             continue;
@@ -134,6 +142,10 @@ ScannedPage ScanPage(std::string_view html) {
         const bool link = tag.name == "a" && href != nullptr;
         open.push_back({tag.name, attribute("id") != nullptr ? *attribute("id") : std::string(), link});
         if (link) links.push_back(page.links.size() - 1);
+    }
+    for (ScannedLink& link : page.links) {
+        const auto shared = sharedTitles.find(link.href);
+        if (link.title.empty() && shared != sharedTitles.end()) link.title = shared->second;
     }
     return page;
 }

@@ -2,11 +2,15 @@
 
 #include "site/skeleton/Href.h"
 #include "site/skeleton/Html.h"
+#include "site/skeleton/SharedTitles.h"
 #include "site/skeleton/Site.h"
 
 namespace pellorin::site {
 
 namespace {
+
+// How every page starts: where a page made after others in one string begins.
+constexpr std::string_view kPageStart = "<!DOCTYPE html>\n";
 
 void AppendSearchBox(std::string& out, const PageContext& page) {
     std::string indexes;
@@ -78,7 +82,8 @@ void AppendSwitch(std::string& out, const PageContext& page, const PageHeading& 
 }  // namespace
 
 void BeginPage(std::string& out, const PageContext& page, const PageHeading& heading) {
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+    out += kPageStart;
+    out += "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     AppendEscaped(out, heading.title);
     if (page.project != kNoProject) {
@@ -98,6 +103,7 @@ void BeginPage(std::string& out, const PageContext& page, const PageHeading& hea
 }
 
 void EndPage(std::string& out, const PageContext& page, const PageHeading& heading) {
+    const std::size_t begin = out.rfind(kPageStart);
     out += "</main>\n<footer>Written by Pellorin</footer>\n";
     const auto script = [&](std::string_view file) {
         out += "<script src=\"";
@@ -109,6 +115,7 @@ void EndPage(std::string& out, const PageContext& page, const PageHeading& headi
     if (heading.usesTables) script(Site::kSortScript);
     for (const std::string& file : heading.scripts) script(file);
     out += "</body>\n</html>\n";
+    if (begin != std::string::npos) ShareRepeatedTitles(out, begin, RelativeHref(page.page, Site::kTitlesScript));
 }
 
 }  // namespace pellorin::site

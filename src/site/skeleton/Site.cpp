@@ -55,7 +55,7 @@ std::string Site::GroupName() const { return group_ != nullptr ? FileStem(group_
 void Site::Build(std::vector<const model::ProjectModel*> models, const PageBudget& budget,
                  const model::ForEachIndex& forEach) {
     budget_ = budget;
-    for (const char* shared : {kStyle, kSearchScript, kTextSearchScript, kSortScript, kZoomScript, kUsesScript, kIcon}) namer_.Claim(shared, "");
+    for (const char* shared : {kStyle, kSearchScript, kTextSearchScript, kSortScript, kZoomScript, kUsesScript, kTitlesScript, kIcon}) namer_.Claim(shared, "");
     if (IsGroup()) namer_.Claim(TopIndex(), "");
     for (const model::ProjectModel* model : models) {
         // A group's members each get a directory named after the project.

@@ -49,6 +49,7 @@ public:
     static constexpr const char* kSortScript = "sort.js";
     static constexpr const char* kZoomScript = "zoom.js";  // pans and zooms the graphs
     static constexpr const char* kUsesScript = "uses.js";  // marks a symbol's uses on a code page
+    static constexpr const char* kTitlesScript = "titles.js";  // gives links the titles a page shares
     static constexpr const char* kIcon = "favicon.svg";
 
     const std::vector<ExtraPage>& ExtraPages() const { return extraPages_; }

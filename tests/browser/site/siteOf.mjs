@@ -11,16 +11,17 @@ import { requireBrowser } from '../lib/environment.mjs';
 const run = promisify(execFile);
 
 // Resolves to { dir, xref }: where the site is and its xref.json, read. `example` is a project
-// below examples/, or below tests/ when it starts with "tests/".
-export async function makeSite(example) {
-  return makeSiteOf(path.join(process.env.PELLORIN_SOURCE_DIR, example.startsWith('tests/') ? '' : 'examples', example));
+// below examples/, or below tests/ when it starts with "tests/"; of a group, `xref` names the
+// member's xref.json ("App/xref.json").
+export async function makeSite(example, xref = 'xref.json') {
+  return makeSiteOf(path.join(process.env.PELLORIN_SOURCE_DIR, example.startsWith('tests/') ? '' : 'examples', example), xref);
 }
 
 // The same for the project file at `project`.
-export async function makeSiteOf(project) {
+export async function makeSiteOf(project, xrefFile = 'xref.json') {
   const dir = await mkdtemp(path.join(os.tmpdir(), 'pellorin-site-'));
   await run(process.env.PELLORIN_CLI, ['--site', '--quiet', project, dir]);
-  const xref = JSON.parse(await readFile(path.join(dir, 'xref.json'), 'utf8'));
+  const xref = JSON.parse(await readFile(path.join(dir, xrefFile), 'utf8'));
   return { dir, xref };
 }
 
@@ -34,12 +35,12 @@ export function symbolNamed(xref, name, kind) {
 // For a file of tests on one site: starts the browser and makes the site of `example` before its
 // tests, closes and removes both after them. Resolves nothing: `session.browser` and
 // `session.site` are set once the tests run.
-export function siteSession(example) {
+export function siteSession(example, xref = 'xref.json') {
   const setup = requireBrowser();
   const session = { browser: null, site: null };
   before(async () => {
     session.browser = await launchBrowser(setup);
-    session.site = await makeSite(example);
+    session.site = await makeSite(example, xref);
   });
   after(async () => {
     await session.browser?.close();

@@ -72,6 +72,24 @@ TEST(MetafilePictures, ShowOnlyAsImagesCutOffByTheirBox) {
     EXPECT_EQ(pictures.TakeNotes(), std::vector<std::string>{});
 }
 
+// Their drawings count toward the page's budget of pictures as a bitmap's bytes do.
+TEST(MetafilePictures, KeepWithinThePagesBudget) {
+    const std::string wmf = PlaceableWmf(1440, 720);
+    std::string problem;
+    const std::size_t each = MetafileAsSvg({PictureFormat::Wmf, wmf}, 200, 100, PictureFit::Clip, problem)->document.size();
+    PreviewPictures pictures(2 * each + each / 2);
+    std::string out;
+    for (int n = 0; n < 3; ++n) {
+        pictures.Draw(out, {PictureFormat::Wmf, wmf}, {0, 0, 200, 100}, PictureFit::Clip, PicturePlace::TopLeft, "imgA");
+    }
+    std::size_t drawn = 0;
+    for (std::size_t at = out.find("<image "); at != std::string::npos; at = out.find("<image ", at + 1)) ++drawn;
+    EXPECT_EQ(drawn, 2u);
+    EXPECT_NE(out.find("class=\"pv-nopicture\""), std::string::npos);
+    EXPECT_EQ(pictures.TakeNotes(), std::vector<std::string>{"imgA: its picture is not drawn: the page's pictures are limited to " +
+                                                             std::to_string((2 * each + each / 2) / 1024) + " KB."});
+}
+
 #endif
 
 struct RefusedCase {

@@ -41,13 +41,12 @@ model::ProjectModel ProjectOf(const std::vector<std::string>& placed, const std:
     return model::BuildProjectModel(fs, "/p/Project1.vbp");
 }
 
-// The designs of frmMain's controls, in header order.
-std::vector<const FormPreview*> DesignsOnTheForm(const model::ProjectModel& model, UserControlDesigns& designs) {
+// The designs of frmMain's two controls, in header order.
+std::pair<const FormPreview*, const FormPreview*> DesignsOnTheForm(const model::ProjectModel& model,
+                                                                   UserControlDesigns& designs) {
     const model::SourceFile& form = model.files.front();
     const DesignLookup lookup = designs.LookupIn(form);
-    std::vector<const FormPreview*> found;
-    for (std::size_t n = 1; n < form.header.objects.size(); ++n) found.push_back(lookup(form.header.objects[n]));
-    return found;
+    return {lookup(form.header.objects.at(1)), lookup(form.header.objects.at(2))};
 }
 
 // How deep designs go: 1 for a design that holds none, 2 for one holding a design of depth 1 ...
@@ -63,11 +62,10 @@ int Depth(const FormPreview* design) {
 TEST(UserControlDesigns, AUserControlThatHoldsItselfStops) {
     const model::ProjectModel model = ProjectOf({"Project1.ctlLoop", "PROJECT1.CTLLOOP"}, {{"ctlLoop", "Project1.ctlLoop"}});
     UserControlDesigns designs(model);
-    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
-    ASSERT_EQ(found.size(), 2u);
-    ASSERT_NE(found[0], nullptr);
-    EXPECT_EQ(Depth(found[0]), 1);
-    EXPECT_EQ(found[1], found[0]) << "measured once, found in any case";
+    const auto [design, again] = DesignsOnTheForm(model, designs);
+    ASSERT_NE(design, nullptr);
+    EXPECT_EQ(Depth(design), 1);
+    EXPECT_EQ(again, design) << "measured once, found in any case";
 }
 
 TEST(UserControlDesigns, DesignsInsideDesignsGoThreeDeep) {
@@ -76,20 +74,18 @@ TEST(UserControlDesigns, DesignsInsideDesignsGoThreeDeep) {
                   {{"ctlA", "Project1.ctlB"}, {"ctlB", "Project1.ctlC"}, {"ctlC", "Project1.ctlD"},
                    {"ctlD", "Project1.ctlE"}, {"ctlE", "Project1.ctlA"}});
     UserControlDesigns designs(model);
-    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(Depth(found[0]), 3);
-    EXPECT_EQ(found[1], nullptr);
+    const auto [design, button] = DesignsOnTheForm(model, designs);
+    EXPECT_EQ(Depth(design), 3);
+    EXPECT_EQ(button, nullptr);
 }
 
 // Another project's control of the same name as one of this project's is not drawn as this one's.
 TEST(UserControlDesigns, AnotherProjectsControlIsNotThisProjects) {
     const model::ProjectModel model = ProjectOf({"Tools.ctlBadge", "Project1.ctlBadge"}, {{"ctlBadge", "VB.Label"}});
     UserControlDesigns designs(model);
-    const std::vector<const FormPreview*> found = DesignsOnTheForm(model, designs);
-    ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0], nullptr);
-    EXPECT_NE(found[1], nullptr);
+    const auto [theirs, ours] = DesignsOnTheForm(model, designs);
+    EXPECT_EQ(theirs, nullptr);
+    EXPECT_NE(ours, nullptr);
 }
 
 }  // namespace

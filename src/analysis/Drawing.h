@@ -31,6 +31,7 @@ struct DrawnEdge {
     std::string tooltip;
     EdgeLook look;
     std::string label;  // drawn beside the edge; empty: none
+    std::size_t count = 1;  // how many edges of a bigger drawing it stands for
 };
 
 struct Drawing {
@@ -52,8 +53,11 @@ bool CanDrawGraphs();
 // Lays `drawing` out with Graphviz's dot in this process and draws it as SVG. The same drawing
 // gives the same bytes: text sizes are estimated, not measured in fonts the machine may or may
 // not have, and nothing that names the Graphviz version or the time is kept. Safe to call from
-// several threads: Graphviz itself is not, so calls take turns. A drawing of more than 500
-// edges is not drawn: it would take long and show nothing one could read.
+// several threads: Graphviz itself is not, so calls take turns. A drawing of more than
+// kMostDrawnEdges edges is not drawn: it would take long and show nothing one could read.
 DrawnSvg DrawSvg(const Drawing& drawing);
+
+// Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
+inline constexpr std::size_t kMostDrawnEdges = 500;
 
 }  // namespace pellorin::analysis

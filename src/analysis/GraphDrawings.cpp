@@ -160,10 +160,154 @@ std::vector<std::string> FoldersOf(const Drawing& drawing) {
     return folders;
 }
 
-Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(const std::string& folder)>& folderHref) {
+namespace {
+
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+struct Ends {
+    std::size_t from = kNone;  // kNone: the edge is left out
+    std::size_t to = kNone;
+};
+
+// The edges of `whole` between the nodes of `into` that `ends` gives for them: those of one kind
+// between the same two become one, labelled with how many edges of the whole it stands for, in
+// the order of the whole's edges, so that the same drawing gives the same bytes. An edge within
+// one node is left out.
+void AddMergedEdges(const Drawing& whole, Drawing& into, const std::function<Ends(const DrawnEdge&)>& ends) {
+    std::map<std::tuple<std::size_t, std::size_t, EdgeLook>, std::size_t> merged;
+    std::vector<bool> several;
+    for (const DrawnEdge& edge : whole.edges) {
+        const Ends at = ends(edge);
+        if (at.from == kNone || at.to == kNone || at.from == at.to) continue;
+        const auto [found, added] = merged.try_emplace({at.from, at.to, edge.look}, into.edges.size());
+        if (added) {
+            into.edges.push_back(edge);
+            into.edges.back().from = at.from;
+            into.edges.back().to = at.to;
+            several.push_back(false);
+        } else {
+            into.edges[found->second].count += edge.count;
+            several[found->second] = true;
+        }
+    }
+    for (std::size_t e = 0; e < into.edges.size(); ++e) {
+        if (!several[e]) continue;
+        DrawnEdge& edge = into.edges[e];
+        edge.label = std::to_string(edge.count);
+        edge.tooltip = into.nodes[edge.from].label + " to " + into.nodes[edge.to].label + ": " + edge.label +
+                       " edges (" + EdgeLookName(edge.look) + ")";
+    }
+}
+
+// A node standing for a group of nodes of a bigger drawing.
+DrawnNode GroupNode(std::string label, std::string href, std::size_t members, const char* noun) {
+    std::string tooltip = label + ": " + std::to_string(members) + " " + noun;
+    return {std::move(label), std::move(href), std::move(tooltip), NodeLook::Module, {}};
+}
+
+Drawing Empty(const Drawing& whole, std::string id) {
     Drawing drawing;
-    drawing.id = whole.id;
+    drawing.id = std::move(id);
     drawing.leftToRight = whole.leftToRight;
+    return drawing;
+}
+
+// The whole's nodes in the order of a walk along its edges either way, from its first node and
+// then from each node not yet reached: what is linked comes together.
+std::vector<std::size_t> WalkOrder(const Drawing& whole) {
+    std::vector<std::vector<std::size_t>> linked(whole.nodes.size());
+    for (const DrawnEdge& edge : whole.edges) {
+        linked[edge.from].push_back(edge.to);
+        linked[edge.to].push_back(edge.from);
+    }
+    std::vector<std::size_t> order;
+    order.reserve(whole.nodes.size());
+    std::vector<bool> reached(whole.nodes.size());
+    for (std::size_t first = 0; first < whole.nodes.size(); ++first) {
+        if (reached[first]) continue;
+        reached[first] = true;
+        order.push_back(first);
+        for (std::size_t next = order.size() - 1; next < order.size(); ++next) {
+            for (std::size_t node : linked[order[next]]) {
+                if (reached[node]) continue;
+                reached[node] = true;
+                order.push_back(node);
+            }
+        }
+    }
+    return order;
+}
+
+// How parts of at most `most` nodes each split `whole`.
+class Split {
+public:
+    Split(const Drawing& whole, const std::vector<std::size_t>& order, std::size_t most)
+        : whole_(whole), partOf_(whole.nodes.size()), members_((order.size() + most - 1) / most) {
+        for (std::size_t at = 0; at < order.size(); ++at) {
+            partOf_[order[at]] = at / most;
+            members_[at / most].push_back(order[at]);
+        }
+    }
+
+    std::size_t Parts() const { return members_.size(); }
+
+    Drawing Top(const PartNames& names) const {
+        Drawing top = Empty(whole_, whole_.id);
+        for (std::size_t p = 0; p < Parts(); ++p) top.nodes.push_back(Member(p, names));
+        AddMergedEdges(whole_, top, [this](const DrawnEdge& edge) { return Ends{partOf_[edge.from], partOf_[edge.to]}; });
+        return top;
+    }
+
+    // Part `p`, with a node for each other part it has edges with; or, where that is too many
+    // edges, one node for all the others.
+    Drawing Part(std::size_t p, const PartNames& names) const {
+        Drawing part = Empty(whole_, names.id(p));
+        std::vector<std::size_t> local(whole_.nodes.size(), kNone);
+        for (std::size_t n : members_[p]) {
+            local[n] = part.nodes.size();
+            part.nodes.push_back(whole_.nodes[n]);
+        }
+        const std::size_t own = part.nodes.size();
+        std::vector<std::size_t> other(Parts(), kNone);
+        const auto ends = [&](bool each) {
+            return [&, each](const DrawnEdge& edge) {
+                if (local[edge.from] == kNone && local[edge.to] == kNone) return Ends{};
+                const auto end = [&](std::size_t n) {
+                    if (local[n] != kNone) return local[n];
+                    std::size_t& node = other[each ? partOf_[n] : 0];
+                    if (node == kNone) {
+                        node = part.nodes.size();
+                        part.nodes.push_back(each ? Member(partOf_[n], names)
+                                                  : GroupNode("Other parts", {}, Parts() - 1, "parts"));
+                    }
+                    return node;
+                };
+                return Ends{end(edge.from), end(edge.to)};
+            };
+        };
+        AddMergedEdges(whole_, part, ends(true));
+        if (part.edges.size() <= kMostDrawnEdges) return part;
+        part.nodes.resize(own);
+        part.edges.clear();
+        std::fill(other.begin(), other.end(), kNone);
+        AddMergedEdges(whole_, part, ends(false));
+        return part;
+    }
+
+private:
+    DrawnNode Member(std::size_t p, const PartNames& names) const {
+        return GroupNode(names.label(p), names.href(p), members_[p].size(), "nodes");
+    }
+
+    const Drawing& whole_;
+    std::vector<std::size_t> partOf_;                // by node of the whole
+    std::vector<std::vector<std::size_t>> members_;  // by part, in the walk's order
+};
+
+}  // namespace
+
+Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(const std::string& folder)>& folderHref) {
+    Drawing drawing = Empty(whole, whole.id);
     std::map<std::string, std::size_t> folderNode;
     std::vector<std::size_t> nodeOf(whole.nodes.size());
     std::vector<std::size_t> files;  // by node of the folder drawing
@@ -172,7 +316,7 @@ Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(cons
         if (node.folder.empty()) {
             nodeOf[n] = drawing.nodes.size();
             drawing.nodes.push_back(node);
-            files.push_back(1);
+            files.push_back(0);
             continue;
         }
         const auto [at, added] = folderNode.try_emplace(node.folder, drawing.nodes.size());
@@ -184,38 +328,14 @@ Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(cons
         ++files[at->second];
     }
     for (std::size_t n = 0; n < drawing.nodes.size(); ++n) {
-        DrawnNode& node = drawing.nodes[n];
-        if (node.tooltip.empty()) node.tooltip = node.label + ": " + std::to_string(files[n]) + " files";
+        if (files[n] != 0) drawing.nodes[n] = GroupNode(drawing.nodes[n].label, drawing.nodes[n].href, files[n], "files");
     }
-    // Merged in the order of the whole drawing's edges, so the same drawing gives the same bytes.
-    std::map<std::tuple<std::size_t, std::size_t, EdgeLook>, std::size_t> merged;
-    std::vector<std::size_t> counts;
-    for (const DrawnEdge& edge : whole.edges) {
-        const std::size_t from = nodeOf[edge.from];
-        const std::size_t to = nodeOf[edge.to];
-        if (from == to) continue;
-        const auto [at, added] = merged.try_emplace({from, to, edge.look}, drawing.edges.size());
-        if (added) {
-            drawing.edges.push_back({from, to, edge.href, edge.tooltip, edge.look, {}});
-            counts.push_back(0);
-        }
-        ++counts[at->second];
-    }
-    for (std::size_t e = 0; e < drawing.edges.size(); ++e) {
-        DrawnEdge& edge = drawing.edges[e];
-        if (counts[e] == 1) continue;
-        edge.label = std::to_string(counts[e]);
-        edge.tooltip = drawing.nodes[edge.from].label + " to " + drawing.nodes[edge.to].label + ": " + edge.label +
-                       " edges (" + EdgeLookName(edge.look) + ")";
-    }
+    AddMergedEdges(whole, drawing, [&nodeOf](const DrawnEdge& edge) { return Ends{nodeOf[edge.from], nodeOf[edge.to]}; });
     return drawing;
 }
 
 Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string id) {
-    Drawing drawing;
-    drawing.id = std::move(id);
-    drawing.leftToRight = whole.leftToRight;
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    Drawing drawing = Empty(whole, std::move(id));
     std::vector<std::size_t> nodeOf(whole.nodes.size(), kNone);
     for (std::size_t n = 0; n < whole.nodes.size(); ++n) {
         if (whole.nodes[n].folder != folder) continue;
@@ -223,13 +343,26 @@ Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string 
         drawing.nodes.push_back(whole.nodes[n]);
         drawing.nodes.back().folder.clear();  // one folder needs no cluster
     }
-    for (const DrawnEdge& edge : whole.edges) {
-        if (nodeOf[edge.from] == kNone || nodeOf[edge.to] == kNone) continue;
-        drawing.edges.push_back(edge);
-        drawing.edges.back().from = nodeOf[edge.from];
-        drawing.edges.back().to = nodeOf[edge.to];
-    }
+    AddMergedEdges(whole, drawing, [&nodeOf](const DrawnEdge& edge) { return Ends{nodeOf[edge.from], nodeOf[edge.to]}; });
     return drawing;
+}
+
+DrawingParts PartsOf(const Drawing& whole, const PartNames& names) {
+    const std::vector<std::size_t> order = WalkOrder(whole);
+    // Parts as big as fit: two nodes always do, with at most two edges each way of each kind
+    // between them and as many to the other parts.
+    for (std::size_t most = kMostPartNodes;; most /= 2) {
+        const Split split(whole, order, most);
+        DrawingParts parts;
+        bool fit = true;
+        for (std::size_t p = 0; p < split.Parts() && fit; ++p) {
+            parts.parts.push_back(split.Part(p, names));
+            fit = parts.parts.back().edges.size() <= kMostDrawnEdges || most <= 2;
+        }
+        if (!fit) continue;
+        parts.top = split.Top(names);
+        return parts;
+    }
 }
 
 }  // namespace pellorin::analysis

@@ -37,4 +37,28 @@ Drawing FolderDrawing(const Drawing& whole, const std::function<std::string(cons
 // The nodes of one folder and the edges between them, as drawing `id`.
 Drawing FolderPart(const Drawing& whole, const std::string& folder, std::string id);
 
+// The most nodes of a drawing's own in one of its parts: dot's time grows fast with the nodes
+// and the ranks their edges cross.
+inline constexpr std::size_t kMostPartNodes = 32;
+
+struct DrawingParts {
+    Drawing top;                 // one node per part, with the whole's id
+    std::vector<Drawing> parts;  // each of at most kMostDrawnEdges edges
+};
+
+// What the parts of a drawing are called, by their number from 0.
+struct PartNames {
+    std::function<std::string(std::size_t part)> label;  // of its node
+    std::function<std::string(std::size_t part)> href;   // where its node leads
+    std::function<std::string(std::size_t part)> id;     // of its drawing
+};
+
+// A drawing too big to draw whole, in parts of at most kMostPartNodes nodes, taken as a walk along
+// its edges reaches them, so that what is linked is drawn together; as big as fit. The top drawing
+// has one node per part and the edges between parts merged by kind with a count; it may itself be
+// too big to draw. A part has its own nodes, the edges between them and a node for each other part
+// it has edges with, its edges there merged by kind with a count; where those are too many, one
+// node stands for every other part.
+DrawingParts PartsOf(const Drawing& whole, const PartNames& names);
+
 }  // namespace pellorin::analysis

@@ -6,9 +6,12 @@
 #include <graphviz/gvplugin_textlayout.h>
 #include <graphviz/textspan.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 #include <string_view>
@@ -60,9 +63,6 @@ gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
 const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
 
 std::mutex graphvizTurn;
-
-// Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
-constexpr std::size_t kMostEdges = 500;
 
 // Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
 // business; its errors still reach standard error.
@@ -157,11 +157,15 @@ public:
         Set(graph_, "rankdir", drawing.leftToRight ? "LR" : "TB");
         Set(graph_, "nodesep", "0.3");
         Set(graph_, "ranksep", "0.45");
-        // dot's network simplex and crossing reduction grow fast with the edges: bounded, big
-        // graphs are laid out in seconds rather than hours, and small ones as well as ever.
+        // dot's network simplex and crossing reduction grow fast with the edges: bounded, and
+        // more so for a big drawing, big graphs are laid out in seconds rather than hours, and small
+        // ones as well as ever.
         Set(graph_, "nslimit", "2");
         Set(graph_, "nslimit1", "2");
-        Set(graph_, "mclimit", "0.3");
+        Set(graph_, "mclimit", drawing.edges.size() > kMostCurvedEdges * 2 ? "0.1" : "0.3");
+        // Routing curves round every node is most of the time of a dense drawing, which is a
+        // tangle either way: its edges are drawn straight.
+        if (drawing.edges.size() > kMostCurvedEdges) Set(graph_, "splines", "line");
         agattr(graph_, AGNODE, Text("fontname"), Text("Helvetica,Arial,sans-serif"));
         agattr(graph_, AGNODE, Text("fontsize"), Text("11"));
         agattr(graph_, AGNODE, Text("shape"), Text("box"));
@@ -175,7 +179,7 @@ public:
         // Ranks laid out across clusters, so that a folder does not stretch the graph to its own width.
         Set(graph_, "newrank", "true");
         for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
-        for (std::size_t n = 0; n < drawing.edges.size(); ++n) AddEdge(n);
+        WrapRanks();
     }
     ~GraphBuilder() { agclose(graph_); }
     GraphBuilder(const GraphBuilder&) = delete;
@@ -251,18 +255,144 @@ private:
 
     void AddEdge(std::size_t n) {
         const DrawnEdge& drawn = drawing_.edges[n];
-        Agedge_t* edge = agedge(graph_, nodes_[drawn.from], nodes_[drawn.to], Text("e" + std::to_string(n)), 1);
+        Agnode_t* tail = tails_.at(n) == nullptr ? nodes_[drawn.from] : tails_[n];
+        Agnode_t* head = heads_.at(n) == nullptr ? nodes_[drawn.to] : heads_[n];
+        Agedge_t* edge = agedge(graph_, tail, head, Text("e" + std::to_string(n)), 1);
         Set(edge, "id", Id('e', n));
         Set(edge, "class", EdgeLookName(drawn.look));
         Set(edge, "style", StyleOf(drawn.look));
         if (!drawn.tooltip.empty()) SetTooltip(edge, drawn.tooltip);
         if (!drawn.href.empty()) Set(edge, "href", HrefText(drawn.href));
-        if (drawn.look == EdgeLook::Unload) Set(edge, "arrowhead", "tee");
+        if (heads_[n] != nullptr) {
+            Set(edge, "arrowhead", "none");  // the trunk it joins ends in the arrow
+        } else if (drawn.look == EdgeLook::Unload) {
+            Set(edge, "arrowhead", "tee");
+        }
         if (!drawn.label.empty()) Set(edge, "label", LabelText(drawn.label));
     }
 
+    // A rank of many nodes is wrapped to fit a screen rather than drawn as one long strip: the leaves
+    // of a node hang from it in rows along a trunk, and nodes without edges are chained, a folder's
+    // own together, with invisible edges. Then the edges are added.
+    void WrapRanks() {
+        std::vector<std::size_t> in(drawing_.nodes.size());
+        std::vector<std::size_t> out(drawing_.nodes.size());
+        for (const DrawnEdge& edge : drawing_.edges) {
+            if (edge.from == edge.to) continue;
+            ++out[edge.from];
+            ++in[edge.to];
+        }
+        tails_.assign(drawing_.edges.size(), nullptr);
+        heads_.assign(drawing_.edges.size(), nullptr);
+        HangLeaves(in, out);
+        for (std::size_t n = 0; n < drawing_.edges.size(); ++n) AddEdge(n);
+        std::vector<std::vector<std::size_t>> alone;  // by cluster, the nodes without edges
+        std::vector<std::string> folders;
+        for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
+            if (in[n] != 0 || out[n] != 0) continue;
+            const std::string& folder = drawing_.nodes[n].folder;
+            const auto at = static_cast<std::size_t>(std::find(folders.begin(), folders.end(), folder) - folders.begin());
+            if (at == folders.size()) {
+                folders.push_back(folder);
+                alone.emplace_back();
+            }
+            alone[at].push_back(n);
+        }
+        for (const std::vector<std::size_t>& nodes : alone) Chain(nodes);
+    }
+
+    // A leaf below a node is reached by it alone and reaches nothing (a form only it shows); one
+    // above reaches it alone and nothing reaches it (a file that uses one module only). Many leaves
+    // of one kind of edge make rows: the first row's edges go to the node as they are, and each
+    // further row hangs from a junction one rank further along a trunk, so that their edges do
+    // not all cross the ranks between, each taking room there.
+    void HangLeaves(const std::vector<std::size_t>& in, const std::vector<std::size_t>& out) {
+        std::map<std::tuple<std::size_t, bool, EdgeLook>, std::vector<std::size_t>> fans;  // by node, below, kind
+        for (std::size_t e = 0; e < drawing_.edges.size(); ++e) {
+            const DrawnEdge& edge = drawing_.edges[e];
+            if (edge.from == edge.to) continue;
+            if (in[edge.to] == 1 && out[edge.to] == 0) {
+                fans[{edge.from, true, edge.look}].push_back(e);
+            } else if (out[edge.from] == 1 && in[edge.from] == 0) {
+                fans[{edge.to, false, edge.look}].push_back(e);
+            }
+        }
+        for (const auto& [fan, edges] : fans) {
+            const auto& [node, below, look] = fan;
+            const std::size_t rows = RanksFor(edges.size());
+            if (rows == 1) continue;
+            const std::size_t across = (edges.size() + rows - 1) / rows;
+            Agnode_t* trunk = nodes_[node];
+            for (std::size_t i = across; i < edges.size(); ++i) {
+                if (i % across == 0) {
+                    Agnode_t* junction = Junction();
+                    // The arrow is drawn where the trunk reaches the node above it.
+                    if (below) {
+                        Trunk(trunk, junction, look, false);
+                    } else {
+                        Trunk(junction, trunk, look, trunk == nodes_[node]);
+                    }
+                    trunk = junction;
+                }
+                (below ? tails_ : heads_)[edges[i]] = trunk;
+            }
+        }
+    }
+
+    Agnode_t* Junction() {
+        Agnode_t* junction = agnode(graph_, Text("j" + std::to_string(junctions_)), 1);
+        Set(junction, "id", Id('j', junctions_++));
+        Set(junction, "class", "junction");
+        Set(junction, "shape", "point");
+        Set(junction, "width", "0.03");
+        Set(junction, "height", "0.03");
+        Set(junction, "label", "");
+        return junction;
+    }
+
+    void Trunk(Agnode_t* from, Agnode_t* to, EdgeLook look, bool arrow) {
+        Agedge_t* trunk = agedge(graph_, from, to, Text("t" + std::to_string(trunks_)), 1);
+        Set(trunk, "id", Id('t', trunks_++));
+        Set(trunk, "class", std::string("trunk ") + EdgeLookName(look));
+        Set(trunk, "style", StyleOf(look));
+        if (!arrow) {
+            Set(trunk, "arrowhead", "none");
+        } else if (look == EdgeLook::Unload) {
+            Set(trunk, "arrowhead", "tee");
+        }
+    }
+
+    // How many ranks `count` nodes of one rank are spread over, none for a few: as many as make a
+    // block that a screen shows whole. A node is about twice as wide as a rank is deep, and across
+    // ranks left to right a rank is a column as wide as a name.
+    std::size_t RanksFor(std::size_t count) const {
+        if (count <= kWidestRank) return 1;
+        const std::size_t square = drawing_.leftToRight ? count / 2 : count * 2;
+        std::size_t ranks = 1;
+        while (ranks * ranks < square) ++ranks;
+        return std::min(ranks, count);
+    }
+
+    void Chain(const std::vector<std::size_t>& nodes) {
+        const std::size_t ranks = RanksFor(nodes.size());
+        if (ranks == 1) return;
+        for (std::size_t i = 0; i + 1 < nodes.size(); ++i) {
+            if ((i + 1) % ranks == 0) continue;
+            Agedge_t* link = agedge(graph_, nodes_[nodes[i]], nodes_[nodes[i + 1]], Text("w" + std::to_string(links_++)), 1);
+            Set(link, "style", "invis");
+        }
+    }
+
+    static constexpr std::size_t kWidestRank = 12;
+    static constexpr std::size_t kMostCurvedEdges = 100;
+
     const Drawing& drawing_;
     Agraph_t* graph_;
+    std::vector<Agnode_t*> tails_;  // by edge, where it starts instead of its node: a junction of a trunk
+    std::vector<Agnode_t*> heads_;  // by edge, where it ends instead
+    std::size_t junctions_ = 0;
+    std::size_t trunks_ = 0;
+    std::size_t links_ = 0;  // the invisible edges made
     std::vector<Agnode_t*> nodes_;
     std::vector<std::pair<std::string, Agraph_t*>> clusters_;  // few: a project has a handful of top folders
     std::deque<std::string> texts_;
@@ -293,7 +423,7 @@ std::string SvgElement(std::string_view rendered) {
 bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
-    if (drawing.edges.size() > kMostEdges) {
+    if (drawing.edges.size() > kMostDrawnEdges) {
         return {false, {}, std::to_string(drawing.edges.size()) + " edges are too many to draw legibly"};
     }
     const std::lock_guard<std::mutex> turn(graphvizTurn);

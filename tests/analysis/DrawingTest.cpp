@@ -2,6 +2,7 @@
 // nodes and edges of the form graph and the file graph.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <thread>
 
 #include "analysis/AnalysisProject.h"
@@ -141,6 +142,80 @@ TEST(GraphDrawings, ABigDrawingByFolderMergesEdgesOfAKindWithACountAndItsFolders
               (std::vector<std::string>{"frmA a.html []", "frmB b.html []", "frmA>frmB show  a.html#L4"}));
 }
 
+// Graphs too big to draw whole, of one folder: every node of each among a part's own, every part
+// drawable, and every edge in the part of each of its ends and, between parts, in the top drawing.
+struct BigGraph {
+    const char* name;
+    std::size_t nodes;
+    bool (*linked)(std::size_t from, std::size_t to);
+    bool othersAsOne = false;  // too many parts for a node each in a part: one stands for them all
+};
+
+class PartsOfBigGraphs : public ::testing::TestWithParam<BigGraph> {};
+
+TEST_P(PartsOfBigGraphs, HoldEveryNodeAndEdgeAndEachDraws) {
+    Drawing whole;
+    whole.id = "big";
+    for (std::size_t n = 0; n < GetParam().nodes; ++n) whole.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Form, ""});
+    for (std::size_t from = 0; from < GetParam().nodes; ++from) {
+        for (std::size_t to = 0; to < GetParam().nodes; ++to) {
+            if (from != to && GetParam().linked(from, to)) {
+                whole.edges.push_back({from, to, "", "", to % 3 == 0 ? EdgeLook::Load : EdgeLook::Show, ""});
+            }
+        }
+    }
+    const DrawingParts parts = PartsOf(whole, {[](std::size_t p) { return "Part " + std::to_string(p + 1); },
+                                               [](std::size_t p) { return "#p" + std::to_string(p + 1); },
+                                               [](std::size_t p) { return "big-p" + std::to_string(p + 1); }});
+    ASSERT_EQ(parts.top.nodes.size(), parts.parts.size());
+    ASSERT_GE(parts.parts.size(), 2u);
+    std::map<std::string, std::size_t> partOf;  // by label, of the whole's nodes
+    for (std::size_t p = 0; p < parts.parts.size(); ++p) {
+        const Drawing& part = parts.parts[p];
+        EXPECT_EQ(part.id, "big-p" + std::to_string(p + 1));
+        EXPECT_LE(part.edges.size(), kMostDrawnEdges) << part.id;
+        EXPECT_EQ(parts.top.nodes[p].href, "#p" + std::to_string(p + 1));
+        for (const DrawnNode& node : part.nodes) {
+            if (node.label.starts_with("n")) {
+                EXPECT_TRUE(partOf.emplace(node.label, p).second) << node.label << " twice";
+            }
+        }
+    }
+    ASSERT_EQ(partOf.size(), whole.nodes.size());
+    std::vector<std::size_t> touching(parts.parts.size());
+    std::size_t between = 0;
+    for (const DrawnEdge& edge : whole.edges) {
+        const std::size_t from = partOf["n" + std::to_string(edge.from)];
+        const std::size_t to = partOf["n" + std::to_string(edge.to)];
+        ++touching[from];
+        if (to != from) ++touching[to], ++between;
+    }
+    const auto counted = [](const Drawing& drawing) {
+        std::size_t count = 0;
+        for (const DrawnEdge& edge : drawing.edges) count += edge.count;
+        return count;
+    };
+    std::size_t others = 0;
+    for (std::size_t p = 0; p < parts.parts.size(); ++p) {
+        EXPECT_EQ(counted(parts.parts[p]), touching[p]) << p;
+        for (const DrawnNode& node : parts.parts[p].nodes) {
+            if (node.label.starts_with("n")) continue;
+            EXPECT_TRUE(node.href.starts_with("#p") || node.label == "Other parts") << node.label;
+            others += node.label == "Other parts";
+        }
+    }
+    EXPECT_EQ(counted(parts.top), between);
+    EXPECT_EQ(others != 0, GetParam().othersAsOne);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GraphDrawings, PartsOfBigGraphs,
+    ::testing::Values(BigGraph{"SixtyFormsEachShowingEveryOther", 61, [](std::size_t, std::size_t) { return true; }},
+                      BigGraph{"AHundredAndThirtyEachShowingEveryOther", 130, [](std::size_t, std::size_t) { return true; }, true},
+                      BigGraph{"OneModuleUsedByTwoThousand", 2000, [](std::size_t from, std::size_t to) { return to == 0 && from != 0; }},
+                      BigGraph{"AChainOfAThousand", 1000, [](std::size_t from, std::size_t to) { return to == from + 1; }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(DrawingTest, FoldersAreDrawnAsClustersAndMergedEdgesWithTheirCount) {
     const DrawnSvg whole = DrawSvg(FoldersDrawing());
     ASSERT_TRUE(whole.drawn) << whole.reason;
@@ -165,6 +240,63 @@ TEST_F(DrawingTest, ADrawingTooBigToReadIsLeftOutWithAReason) {
     EXPECT_FALSE(svg.drawn);
     EXPECT_EQ(svg.reason, "870 edges are too many to draw legibly");
 }
+
+// The width and height the SVG asks for, in points.
+std::pair<double, double> SizeOf(const std::string& svg) {
+    const auto number = [&svg](const std::string& name) {
+        const std::size_t at = svg.find(name + "=\"");
+        return at == std::string::npos ? 0.0 : std::stod(svg.substr(at + name.size() + 2));
+    };
+    return {number("width"), number("height")};
+}
+
+// A start form that shows 60 forms, 60 files that each use one module and nothing else, and 60
+// files that use nothing and nothing uses, in two folders: laid out as one rank, each would be a
+// strip of thousands of points.
+enum class Leaves { Below, Above, None };
+
+struct WideRank {
+    const char* name;
+    bool leftToRight;
+    Leaves leaves;
+};
+
+class WideRanks : public DrawingTest, public ::testing::WithParamInterface<WideRank> {};
+
+TEST_P(WideRanks, AreWrappedToFitAScreen) {
+    Drawing drawing;
+    drawing.id = "wide";
+    drawing.leftToRight = GetParam().leftToRight;
+    const Leaves leaves = GetParam().leaves;
+    if (leaves != Leaves::None) drawing.nodes.push_back({"frmStart", "", "", NodeLook::Form, ""});
+    for (std::size_t n = 0; n < 60; ++n) {
+        drawing.nodes.push_back({"frmForm" + std::to_string(n), "", "", NodeLook::Form, n < 40 ? "forms" : "other"});
+        const std::size_t leaf = drawing.nodes.size() - 1;
+        if (leaves == Leaves::Below) drawing.edges.push_back({0, leaf, "", "", EdgeLook::Show, ""});
+        if (leaves == Leaves::Above) drawing.edges.push_back({leaf, 0, "", "", EdgeLook::Dependency, ""});
+    }
+    const DrawnSvg drawn = DrawSvg(drawing);
+    ASSERT_TRUE(drawn.drawn) << drawn.reason;
+    const auto [width, height] = SizeOf(drawn.svg);
+    EXPECT_LT(width, 3 * height) << width << " x " << height;
+    EXPECT_LT(height, 3 * width) << width << " x " << height;
+    EXPECT_EQ(Count(drawn.svg, "id=\"wide_n"), drawing.nodes.size());
+    EXPECT_EQ(Count(drawn.svg, "id=\"wide_e"), drawing.edges.size());
+    // An arrow at each leaf below; above, a trunk carries a row of edges to the one arrow where it
+    // reaches the module, and none points at a junction.
+    const std::size_t arrows = Count(drawn.svg, "<polygon fill=\"black\"");
+    if (leaves == Leaves::Below) EXPECT_EQ(arrows, drawing.edges.size());
+    if (leaves == Leaves::Above) EXPECT_TRUE(arrows > 2 && arrows < drawing.edges.size() / 2) << arrows;
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawingTest, WideRanks,
+                         ::testing::Values(WideRank{"LeavesBelowAForm", false, Leaves::Below},
+                                           WideRank{"LeavesBelowLeftToRight", true, Leaves::Below},
+                                           WideRank{"LeavesAboveAModule", false, Leaves::Above},
+                                           WideRank{"LeavesAboveLeftToRight", true, Leaves::Above},
+                                           WideRank{"NodesWithoutEdges", false, Leaves::None},
+                                           WideRank{"NodesWithoutEdgesLeftToRight", true, Leaves::None}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 const model::ProjectModel& Project() {
     static const model::ProjectModel model = testing::ModelOf(

@@ -1,6 +1,7 @@
 #include "site/analysis_pages/GraphsPage.h"
 
 #include <algorithm>
+#include <deque>
 #include <tuple>
 #include <vector>
 
@@ -37,33 +38,80 @@ std::string FolderAnchor(const analysis::Drawing& drawing, std::size_t folder, c
     return AnchorName(drawing.id + "-folder" + std::to_string(folder + 1) + "-", name);
 }
 
-// A graph too big to draw whole is drawn by folder: the folders first, each leading to a section
-// with its own files.
-void Drawn(std::string& out, const analysis::Drawing& drawing) {
-    const analysis::DrawnSvg drawn = analysis::DrawSvg(drawing);
-    const std::vector<std::string> folders = analysis::FoldersOf(drawing);
-    if (drawn.drawn || !analysis::CanDrawGraphs() || folders.size() < 2) {
+// A drawing still to be put on the page.
+struct Pending {
+    analysis::Drawing drawing;
+    std::string anchor;          // of its section, and the stem of its parts' anchors
+    std::string title;           // of its section, and the start of its parts' titles
+    bool section;                // false: drawn where the page is, under the graph it is the top of
+    std::string part = "Part";   // what its parts are called
+};
+
+// Splits a drawing too big to draw whole: its top drawing next, where it would be, and sections
+// for its parts after the others.
+void Split(std::string& out, const Pending& item, const std::string& reason, std::deque<Pending>& pending) {
+    const std::vector<std::string> folders = analysis::FoldersOf(item.drawing);
+    const std::string prefix = item.title.empty() ? std::string() : item.title + " / ";
+    if (folders.size() >= 2) {
+        out += "<p class=\"by-folder\">The graph is drawn by folder (";
+        AppendEscaped(out, reason);
+        out += "): a folder leads to the graph of its files.</p>\n";
+        const auto href = [&](const std::string& folder) {
+            const auto at = std::find(folders.begin(), folders.end(), folder);
+            return "#" + FolderAnchor(item.drawing, static_cast<std::size_t>(at - folders.begin()), folder);
+        };
+        for (std::size_t f = 0; f < folders.size(); ++f) {
+            const std::string anchor = FolderAnchor(item.drawing, f, folders[f]);
+            pending.push_back({analysis::FolderPart(item.drawing, folders[f], anchor + "-graph"), anchor,
+                               prefix + "Folder " + folders[f], true});
+        }
+        pending.push_front({analysis::FolderDrawing(item.drawing, href), item.anchor + "-folders", item.title, false,
+                            "Group"});
+        return;
+    }
+    out += "<p class=\"by-part\">The graph is drawn in parts (";
+    AppendEscaped(out, reason);
+    out += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
+    const auto label = [&](std::size_t part) { return item.part + " " + std::to_string(part + 1); };
+    const auto anchor = [&](std::size_t part) { return item.anchor + "-part" + std::to_string(part + 1); };
+    analysis::DrawingParts parts = analysis::PartsOf(item.drawing, {label, [&](std::size_t part) { return "#" + anchor(part); },
+                                                                    [&](std::size_t part) { return anchor(part) + "-graph"; }});
+    for (std::size_t p = 0; p < parts.parts.size(); ++p) {
+        pending.push_back({std::move(parts.parts[p]), anchor(p), prefix + label(p), true});
+    }
+    pending.push_front({std::move(parts.top), item.anchor + "-parts", item.title, false, "Group"});
+}
+
+// A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the top
+// first, each of its nodes leading to a section with the graph of its own nodes, split again where
+// that is still too big, until every node is in a drawing.
+void Drawn(std::string& out, const analysis::Drawing& whole) {
+    const analysis::DrawnSvg drawn = analysis::DrawSvg(whole);
+    if (drawn.drawn || !analysis::CanDrawGraphs()) {
         DrawnOrLeftOut(out, drawn);
         return;
     }
-    out += "<p class=\"by-folder\">The graph is drawn by folder (";
-    AppendEscaped(out, drawn.reason);
-    out += "): a folder leads to the graph of its files.</p>\n";
-    const auto href = [&](const std::string& folder) {
-        const auto at = std::find(folders.begin(), folders.end(), folder);
-        return "#" + FolderAnchor(drawing, static_cast<std::size_t>(at - folders.begin()), folder);
-    };
-    const analysis::Drawing top = analysis::FolderDrawing(drawing, href);
-    DrawnOrLeftOut(out, analysis::DrawSvg(top));
-    for (std::size_t f = 0; f < folders.size(); ++f) {
-        const std::string anchor = FolderAnchor(drawing, f, folders[f]);
-        out += "<section class=\"folder-graph\" id=\"" + anchor + "\"><h3>Folder ";
-        AppendEscaped(out, folders[f]);
-        out += "</h3>\n";
-        const analysis::Drawing part = analysis::FolderPart(drawing, folders[f], anchor + "-graph");
-        DrawnOrLeftOut(out, analysis::DrawSvg(part));
-        out += "</section>\n";
+    std::deque<Pending> pending;
+    Split(out, {whole, whole.id, {}, false}, drawn.reason, pending);
+    bool open = false;  // a section is open: the tops of its graph go in it
+    while (!pending.empty()) {
+        const Pending item = std::move(pending.front());
+        pending.pop_front();
+        if (item.section) {
+            if (open) out += "</section>\n";
+            out += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
+            AppendEscaped(out, item.title);
+            out += "</h3>\n";
+            open = true;
+        }
+        const analysis::DrawnSvg part = analysis::DrawSvg(item.drawing);
+        if (part.drawn || item.drawing.edges.size() <= analysis::kMostDrawnEdges) {
+            DrawnOrLeftOut(out, part);
+        } else {
+            Split(out, item, part.reason, pending);
+        }
     }
+    if (open) out += "</section>\n";
 }
 
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project

@@ -24,9 +24,9 @@ protected:
 Drawing OddDrawing() {
     Drawing drawing;
     drawing.id = "odd";
-    drawing.nodes.push_back({"frm<A> & \"B\" \\N \xC3\xA9", "forms/a b&c\"<'\\.html", "", NodeLook::Form});
-    drawing.nodes.push_back({"Plain", "plain.html", "a tip\nwith a line", NodeLook::Module});
-    drawing.edges.push_back({0, 1, "code.html#L3", "show Plain", EdgeLook::Show});
+    drawing.nodes.push_back({"frm<A> & \"B\" \\N \xC3\xA9", "forms/a b&c\"<'\\.html", "", NodeLook::Form, ""});
+    drawing.nodes.push_back({"Plain", "plain.html", "a tip\nwith a line", NodeLook::Module, ""});
+    drawing.edges.push_back({0, 1, "code.html#L3", "show Plain", EdgeLook::Show, ""});
     return drawing;
 }
 
@@ -80,9 +80,9 @@ TEST_F(DrawingTest, GraphvizEscapesInNamesShowAsWritten) {
     const std::string odd = "\\G\\E\\N\\T\\H\\L\\n\\l\\r\\\\ end\\";
     Drawing drawing;
     drawing.id = "escapes";
-    drawing.nodes.push_back({odd, "a.html", "", NodeLook::Form});
-    drawing.nodes.push_back({"Plain", "b.html", odd + " tip", NodeLook::Module});
-    drawing.edges.push_back({0, 1, "c.html", odd + " edge", EdgeLook::Show});
+    drawing.nodes.push_back({odd, "a.html", "", NodeLook::Form, ""});
+    drawing.nodes.push_back({"Plain", "b.html", odd + " tip", NodeLook::Module, ""});
+    drawing.edges.push_back({0, 1, "c.html", odd + " edge", EdgeLook::Show, ""});
     const DrawnSvg drawn = DrawSvg(drawing);
     ASSERT_TRUE(drawn.drawn) << drawn.reason;
     EXPECT_EQ(Count(drawn.svg, ">" + odd + "</text>"), 1u) << drawn.svg;
@@ -230,10 +230,10 @@ TEST_F(DrawingTest, FoldersAreDrawnAsClustersAndMergedEdgesWithTheirCount) {
 TEST_F(DrawingTest, ADrawingTooBigToReadIsLeftOutWithAReason) {
     Drawing drawing;
     drawing.id = "big";
-    for (int n = 0; n < 30; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Module});
+    for (int n = 0; n < 30; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Module, ""});
     for (std::size_t from = 0; from < 30; ++from) {
         for (std::size_t to = 0; to < 30; ++to) {
-            if (from != to) drawing.edges.push_back({from, to, "", "", EdgeLook::Dependency});
+            if (from != to) drawing.edges.push_back({from, to, "", "", EdgeLook::Dependency, ""});
         }
     }
     const DrawnSvg svg = DrawSvg(drawing);
@@ -285,8 +285,11 @@ TEST_P(WideRanks, AreWrappedToFitAScreen) {
     // An arrow at each leaf below; above, a trunk carries a row of edges to the one arrow where it
     // reaches the module, and none points at a junction.
     const std::size_t arrows = Count(drawn.svg, "<polygon fill=\"black\"");
-    if (leaves == Leaves::Below) EXPECT_EQ(arrows, drawing.edges.size());
-    if (leaves == Leaves::Above) EXPECT_TRUE(arrows > 2 && arrows < drawing.edges.size() / 2) << arrows;
+    if (leaves == Leaves::Below) {
+        EXPECT_EQ(arrows, drawing.edges.size());
+    } else if (leaves == Leaves::Above) {
+        EXPECT_TRUE(arrows > 2 && arrows < drawing.edges.size() / 2) << arrows;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(DrawingTest, WideRanks,

@@ -15,8 +15,9 @@ using Maker = std::function<void(std::string&)>;
 
 // What a file is worth to a site that must leave some out to stay within its bound: those of a
 // later kind go first. The symbol index goes before all: it repeats a line for every use, where
-// the code shows it once.
-enum class Keeping { Always, Designs, Code, CrossReference, Data, Lists, SymbolIndex };
+// the code shows it once. Then xref.json, the export for other tools, which no page reads: whoever
+// browses the site keeps its lists, call trees and graphs.
+enum class Keeping { Always, Designs, Code, Data, Lists, CrossReference, SymbolIndex };
 
 // One file of the site: where it goes and how it is made, in pieces that can be made side by side
 // and are written one after the other.

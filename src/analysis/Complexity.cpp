@@ -92,6 +92,8 @@ std::vector<ComplexityFigures> ComplexityOf(const model::SourceFile& file) {
     std::size_t block = 0;
     model::ForEachStatement(file.source, file.header.lineCount, [&](const Statement& s) {
         const std::uint32_t line = s.FirstLine();
+        // What conditional compilation leaves out is not compiled: it decides and nests nothing.
+        if (file.compiled.IsInactive(line)) return;
         while (block < blocks.size() && blocks[block].lastLine < line) ++block;
         if (block < blocks.size() && blocks[block].firstLine <= line) counters[block].Read(s);
     });

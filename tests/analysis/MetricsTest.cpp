@@ -72,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
                        1, 1},
         ComplexityCase{"LoopAfterThenOfASingleLineIf", {"    If a Then For b = 1 To 2: a = b: Next"}, 3, 1},
         ComplexityCase{"ConditionalCompilationBranches",
-                       {"#If Win32 Then", "    If a Then", "#Else", "    If b Then", "#End If", "    End If"}, 3, 2}),
+                       {"#If Win32 Then", "    If a Then", "#Else", "    If b Then", "#End If", "    End If"}, 3, 2},
+        ComplexityCase{"DecidedConditionalCompilationCountsOnlyWhatIsCompiled",
+                       {"#If 1 Then", "    If a Then", "#Else", "    If b Then", "    If a Then", "#End If", "    End If"},
+                       2, 1}),
     [](const ::testing::TestParamInfo<ComplexityCase>& info) { return info.param.name; });
 
 TEST(Metrics, LinesOfFilesAndProceduresAndProjectTotals) {

@@ -49,9 +49,11 @@ function(pellorin_browser_test name script)
   if(PELLORIN_CHROMIUM)
     list(APPEND environment PELLORIN_CHROMIUM=${PELLORIN_CHROMIUM})
   endif()
+  # A case the runner skips inside a script passes with exit 0: its count fails the test instead.
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED browser_modules
     SKIP_RETURN_CODE ${PELLORIN_BROWSER_SKIP_CODE}
+    FAIL_REGULAR_EXPRESSION "# skipped [1-9]"
     TIMEOUT 120
     ENVIRONMENT "${environment}")
 endfunction()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/CodeWalk.h"
 #include "model/Statement.h"
 
 namespace pellorin::analysis {
@@ -90,10 +91,8 @@ std::vector<ComplexityFigures> ComplexityOf(const model::SourceFile& file) {
     const std::vector<model::ProcedureBlock>& blocks = file.procedures;
     std::vector<BlockCounter> counters(blocks.size());
     std::size_t block = 0;
-    model::ForEachStatement(file.source, file.header.lineCount, [&](const Statement& s) {
+    model::ForEachCompiledStatement(file.source, file.header.lineCount, file.compiled, [&](const Statement& s) {
         const std::uint32_t line = s.FirstLine();
-        // What conditional compilation leaves out is not compiled: it decides and nests nothing.
-        if (file.compiled.IsInactive(line)) return;
         while (block < blocks.size() && blocks[block].lastLine < line) ++block;
         if (block < blocks.size() && blocks[block].firstLine <= line) counters[block].Read(s);
     });

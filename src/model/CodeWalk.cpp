@@ -2,11 +2,17 @@
 
 namespace pellorin::model {
 
+void ForEachCompiledStatement(const LexedSource& source, std::uint32_t headerLines, const CompiledLines& compiled,
+                              const std::function<void(const Statement&)>& visit) {
+    ForEachStatement(source, headerLines, [&](const Statement& statement) {
+        if (!compiled.IsInactive(statement.FirstLine())) visit(statement);
+    });
+}
+
 void WalkCode(const LexedSource& source, std::uint32_t headerLines, const CompiledLines& compiled,
               const std::function<void(const Statement&, const StatementShape&, Block)>& visit) {
     Block block = Block::Module;
-    ForEachStatement(source, headerLines, [&](const Statement& statement) {
-        if (compiled.IsInactive(statement.FirstLine())) return;
+    ForEachCompiledStatement(source, headerLines, compiled, [&](const Statement& statement) {
         const StatementShape shape = ShapeOf(statement, block);
         visit(statement, shape, block);
         switch (shape.kind) {

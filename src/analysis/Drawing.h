@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/ChildWork.h"
 
 namespace pellorin::analysis {
 
@@ -59,5 +63,29 @@ DrawnSvg DrawSvg(const Drawing& drawing);
 
 // Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
 inline constexpr std::size_t kMostDrawnEdges = 500;
+
+// Why DrawSvg refuses a drawing for its size ("612 edges are too many to draw legibly"); empty
+// when it does not.
+std::string SizeRefusal(const Drawing& drawing);
+
+// The layouts of a page's drawings, started at once and taken when the page is written. With
+// more than one process allowed and enough to lay out, they are laid out side by side in child
+// processes (Graphviz cannot share a process between threads) while the caller goes on; the
+// SVGs are the bytes DrawSvg gives, whatever the number of processes, and a drawing that no child
+// delivered is drawn in this process.
+class DrawnSvgs {
+public:
+    DrawnSvgs(std::vector<Drawing> drawings, int processes);
+    // By drawing; waits for the children the first time. Safe to call from several threads.
+    const std::vector<DrawnSvg>& Svgs() const;
+    // How many child processes lay the drawings out: none for a few small ones.
+    std::size_t Children() const { return children_ ? children_->Children() : 0; }
+
+private:
+    std::vector<Drawing> drawings_;
+    mutable std::unique_ptr<ChildWork> children_;
+    mutable std::once_flag collected_;
+    mutable std::vector<DrawnSvg> svgs_;
+};
 
 }  // namespace pellorin::analysis

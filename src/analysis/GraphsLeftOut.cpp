@@ -1,4 +1,5 @@
 // The drawing of a build without Graphviz: every graph is left out, and says why.
+#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 
 namespace pellorin::analysis {
@@ -6,5 +7,7 @@ namespace pellorin::analysis {
 bool CanDrawGraphs() { return false; }
 
 DrawnSvg DrawSvg(const Drawing&) { return {false, {}, "Graphviz was not found when Pellorin was built"}; }
+
+std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>&, int) { return nullptr; }
 
 }  // namespace pellorin::analysis

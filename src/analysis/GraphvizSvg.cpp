@@ -16,6 +16,7 @@
 #include <vector>
 #include <string_view>
 
+#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 #include "platform/PathText.h"
 #include "platform/Utf8Text.h"
@@ -418,15 +419,9 @@ std::string SvgElement(std::string_view rendered) {
     return out;
 }
 
-}  // namespace
-
-bool CanDrawGraphs() { return true; }
-
-DrawnSvg DrawSvg(const Drawing& drawing) {
-    if (drawing.edges.size() > kMostDrawnEdges) {
-        return {false, {}, std::to_string(drawing.edges.size()) + " edges are too many to draw legibly"};
-    }
-    const std::lock_guard<std::mutex> turn(graphvizTurn);
+// Graphviz's turn taken: no other thread is in it.
+DrawnSvg DrawInTurn(const Drawing& drawing) {
+    if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
     GVC_t* context = Context();
     if (context == nullptr) return {false, {}, "Graphviz could not be started"};
     GraphBuilder builder(drawing);
@@ -441,6 +436,27 @@ DrawnSvg DrawSvg(const Drawing& drawing) {
     if (svg.svg.empty()) return {false, {}, "Graphviz could not draw the graph"};
     svg.drawn = true;
     return svg;
+}
+
+}  // namespace
+
+bool CanDrawGraphs() { return true; }
+
+DrawnSvg DrawSvg(const Drawing& drawing) {
+    if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
+    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    return DrawInTurn(drawing);
+}
+
+std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>& drawings, int processes) {
+    std::vector<std::size_t> weights;
+    for (const Drawing& drawing : drawings) weights.push_back(SizeRefusal(drawing).empty() ? drawing.edges.size() : 0);
+    // Forked with the turn held, so that no child starts from a Graphviz that another thread is
+    // halfway through; each child is alone in its copy, and takes no turn.
+    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    Context();  // read once here rather than in every child
+    return std::make_unique<ChildWork>(weights, processes,
+                                       [&drawings](std::size_t n) { return ChildBytesOf(DrawInTurn(drawings[n])); });
 }
 
 }  // namespace pellorin::analysis

@@ -166,7 +166,7 @@ private:
     void Write(const Site& site) {
         progress_.Begin(RunProgress::Analysing, "Analysing the code");
         for (auto& extension : extensions_) {
-            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
+            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach(), workers_);
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
         const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach(), leftOutNotice_);

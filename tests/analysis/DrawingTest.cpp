@@ -2,6 +2,7 @@
 // nodes and edges of the form graph and the file graph.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <thread>
 
@@ -53,6 +54,38 @@ TEST_F(DrawingTest, DrawingsSideBySideOnThreadsAreTheSame) {
     for (std::string& svg : drawn) threads.emplace_back([&svg] { svg = DrawSvg(OddDrawing()).svg; });
     for (std::thread& thread : threads) thread.join();
     for (const std::string& svg : drawn) EXPECT_EQ(svg, expected);
+}
+
+// Dense drawings of `nodes` nodes each reaching every other, with enough edges in all to be laid out in children.
+std::vector<Drawing> DenseDrawings() {
+    std::vector<Drawing> drawings;
+    for (const std::size_t nodes : {12, 20, 24, 6, 16}) {
+        Drawing& drawing = drawings.emplace_back();
+        drawing.id = "d" + std::to_string(nodes);
+        for (std::size_t n = 0; n < nodes; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Form, ""});
+        for (std::size_t from = 0; from < nodes; ++from) {
+            for (std::size_t to = 0; to < nodes; ++to) {
+                if (from != to) drawing.edges.push_back({from, to, "#L" + std::to_string(to), "", EdgeLook::Show, ""});
+            }
+        }
+    }
+    drawings.push_back(OddDrawing());
+    return drawings;
+}
+
+TEST_F(DrawingTest, DrawingsLaidOutInChildrenAreTheSameAsInThisProcess) {
+    const std::vector<Drawing> drawings = DenseDrawings();
+    for (const int processes : {1, 3, 8}) {
+        const DrawnSvgs svgs(drawings, processes);
+        EXPECT_EQ(svgs.Children(), processes == 1 ? 0u : static_cast<std::size_t>(std::min(processes, 6)));
+        ASSERT_EQ(svgs.Svgs().size(), drawings.size());
+        for (std::size_t n = 0; n < drawings.size(); ++n) {
+            const DrawnSvg alone = DrawSvg(drawings[n]);
+            EXPECT_EQ(svgs.Svgs()[n].drawn, alone.drawn) << drawings[n].id;
+            EXPECT_EQ(svgs.Svgs()[n].reason, alone.reason) << drawings[n].id;
+            EXPECT_EQ(svgs.Svgs()[n].svg, alone.svg) << drawings[n].id << " in " << processes;
+        }
+    }
 }
 
 TEST_F(DrawingTest, TextAndLinksAreEscaped) {

@@ -24,7 +24,7 @@ public:
                 {kMetricsPage, "Metrics", kPartsAsNeeded}};
     }
 
-    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
+    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach, int workers) override {
         if (projects_.size() <= project) projects_.resize(project + 1);
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
@@ -41,6 +41,8 @@ public:
             default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, mostParts(kMetrics)); break;
             }
         });
+        const PageContext graphsPage{site, project, site.Map(project).Root() + kGraphsPage};
+        own.graphs = GraphsPage(View(graphsPage), workers);
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {
@@ -55,7 +57,7 @@ public:
         const AnalysisView view = View(page);
         switch (which) {
         case kDeadCode: projects_[page.project].deadCode.Append(html, view); break;
-        case kGraphs: AppendGraphsPage(html, view); break;
+        case kGraphs: projects_[page.project].graphs.Append(html, view); break;
         default: projects_[page.project].metrics.Append(html, view); break;
         }
     }
@@ -131,6 +133,7 @@ private:
         CallsData calls;
         DeadCodePage deadCode;
         MetricsPage metrics;
+        GraphsPage graphs;
     };
     std::vector<Project> projects_;
 };

@@ -47,72 +47,92 @@ struct Pending {
     std::string part = "Part";   // what its parts are called
 };
 
-// Splits a drawing too big to draw whole: its top drawing next, where it would be, and sections
-// for its parts after the others.
-void Split(std::string& out, const Pending& item, const std::string& reason, std::deque<Pending>& pending) {
-    const std::vector<std::string> folders = analysis::FoldersOf(item.drawing);
-    const std::string prefix = item.title.empty() ? std::string() : item.title + " / ";
-    if (folders.size() >= 2) {
-        out += "<p class=\"by-folder\">The graph is drawn by folder (";
-        AppendEscaped(out, reason);
-        out += "): a folder leads to the graph of its files.</p>\n";
-        const auto href = [&](const std::string& folder) {
-            const auto at = std::find(folders.begin(), folders.end(), folder);
-            return "#" + FolderAnchor(item.drawing, static_cast<std::size_t>(at - folders.begin()), folder);
-        };
-        for (std::size_t f = 0; f < folders.size(); ++f) {
-            const std::string anchor = FolderAnchor(item.drawing, f, folders[f]);
-            pending.push_back({analysis::FolderPart(item.drawing, folders[f], anchor + "-graph"), anchor,
-                               prefix + "Folder " + folders[f], true});
-        }
-        pending.push_front({analysis::FolderDrawing(item.drawing, href), item.anchor + "-folders", item.title, false,
-                            "Group"});
-        return;
-    }
-    out += "<p class=\"by-part\">The graph is drawn in parts (";
-    AppendEscaped(out, reason);
-    out += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
-    const auto label = [&](std::size_t part) { return item.part + " " + std::to_string(part + 1); };
-    const auto anchor = [&](std::size_t part) { return item.anchor + "-part" + std::to_string(part + 1); };
-    analysis::DrawingParts parts = analysis::PartsOf(item.drawing, {label, [&](std::size_t part) { return "#" + anchor(part); },
-                                                                    [&](std::size_t part) { return anchor(part) + "-graph"; }});
-    for (std::size_t p = 0; p < parts.parts.size(); ++p) {
-        pending.push_back({std::move(parts.parts[p]), anchor(p), prefix + label(p), true});
-    }
-    pending.push_front({std::move(parts.top), item.anchor + "-parts", item.title, false, "Group"});
-}
+// Where the page's drawings go, in the order they are met: the texts between them, and the drawings.
+class Plan {
+public:
+    explicit Plan(std::vector<analysis::Drawing>& drawings) : drawings_(drawings) {}
 
-// A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the top
-// first, each of its nodes leading to a section with the graph of its own nodes, split again where
-// that is still too big, until every node is in a drawing.
-void Drawn(std::string& out, const analysis::Drawing& whole) {
-    const analysis::DrawnSvg drawn = analysis::DrawSvg(whole);
-    if (drawn.drawn || !analysis::CanDrawGraphs()) {
-        DrawnOrLeftOut(out, drawn);
-        return;
-    }
-    std::deque<Pending> pending;
-    Split(out, {whole, whole.id, {}, false}, drawn.reason, pending);
-    bool open = false;  // a section is open: the tops of its graph go in it
-    while (!pending.empty()) {
-        const Pending item = std::move(pending.front());
-        pending.pop_front();
-        if (item.section) {
-            if (open) out += "</section>\n";
-            out += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
-            AppendEscaped(out, item.title);
-            out += "</h3>\n";
-            open = true;
+    // A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the
+    // top first, each of its nodes leading to a section with the graph of its own nodes, split
+    // again where that is still too big, until every node is in a drawing.
+    GraphsPage::Planned Of(const analysis::Drawing& whole) {
+        planned_ = {{std::string()}, drawings_.size()};
+        const std::string refusal = analysis::SizeRefusal(whole);
+        if (refusal.empty() || !analysis::CanDrawGraphs()) {
+            Place(whole);
+            return std::move(planned_);
         }
-        const analysis::DrawnSvg part = analysis::DrawSvg(item.drawing);
-        if (part.drawn || item.drawing.edges.size() <= analysis::kMostDrawnEdges) {
-            DrawnOrLeftOut(out, part);
-        } else {
-            Split(out, item, part.reason, pending);
+        std::deque<Pending> pending;
+        Split({whole, whole.id, {}, false}, refusal, pending);
+        bool open = false;  // a section is open: the tops of its graph go in it
+        while (!pending.empty()) {
+            Pending item = std::move(pending.front());
+            pending.pop_front();
+            if (item.section) {
+                if (open) Text() += "</section>\n";
+                Text() += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
+                AppendEscaped(Text(), item.title);
+                Text() += "</h3>\n";
+                open = true;
+            }
+            const std::string itemRefusal = analysis::SizeRefusal(item.drawing);
+            if (itemRefusal.empty()) {
+                Place(std::move(item.drawing));
+            } else {
+                Split(item, itemRefusal, pending);
+            }
         }
+        if (open) Text() += "</section>\n";
+        return std::move(planned_);
     }
-    if (open) out += "</section>\n";
-}
+
+private:
+    std::string& Text() { return planned_.texts.back(); }
+
+    void Place(analysis::Drawing drawing) {
+        drawings_.push_back(std::move(drawing));
+        planned_.texts.emplace_back();
+    }
+
+    // Splits a drawing too big to draw whole: its top drawing next, where it would be, and
+    // sections for its parts after the others.
+    void Split(const Pending& item, const std::string& reason, std::deque<Pending>& pending) {
+        const std::vector<std::string> folders = analysis::FoldersOf(item.drawing);
+        const std::string prefix = item.title.empty() ? std::string() : item.title + " / ";
+        if (folders.size() >= 2) {
+            Text() += "<p class=\"by-folder\">The graph is drawn by folder (";
+            AppendEscaped(Text(), reason);
+            Text() += "): a folder leads to the graph of its files.</p>\n";
+            const auto href = [&](const std::string& folder) {
+                const auto at = std::find(folders.begin(), folders.end(), folder);
+                return "#" + FolderAnchor(item.drawing, static_cast<std::size_t>(at - folders.begin()), folder);
+            };
+            for (std::size_t f = 0; f < folders.size(); ++f) {
+                const std::string anchor = FolderAnchor(item.drawing, f, folders[f]);
+                pending.push_back({analysis::FolderPart(item.drawing, folders[f], anchor + "-graph"), anchor,
+                                   prefix + "Folder " + folders[f], true});
+            }
+            pending.push_front({analysis::FolderDrawing(item.drawing, href), item.anchor + "-folders", item.title, false,
+                                "Group"});
+            return;
+        }
+        Text() += "<p class=\"by-part\">The graph is drawn in parts (";
+        AppendEscaped(Text(), reason);
+        Text() += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
+        const auto label = [&](std::size_t part) { return item.part + " " + std::to_string(part + 1); };
+        const auto anchor = [&](std::size_t part) { return item.anchor + "-part" + std::to_string(part + 1); };
+        analysis::DrawingParts parts =
+            analysis::PartsOf(item.drawing, {label, [&](std::size_t part) { return "#" + anchor(part); },
+                                             [&](std::size_t part) { return anchor(part) + "-graph"; }});
+        for (std::size_t p = 0; p < parts.parts.size(); ++p) {
+            pending.push_back({std::move(parts.parts[p]), anchor(p), prefix + label(p), true});
+        }
+        pending.push_front({std::move(parts.top), item.anchor + "-parts", item.title, false, "Group"});
+    }
+
+    std::vector<analysis::Drawing>& drawings_;
+    GraphsPage::Planned planned_;
+};
 
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
 // has thousands of uses, which a row each would make into a page too big to open.
@@ -147,17 +167,34 @@ void FormEdges(std::string& out, const AnalysisView& view) {
 
 }  // namespace
 
-void AppendGraphsPage(std::string& out, const AnalysisView& view) {
+GraphsPage::GraphsPage(const AnalysisView& view, int processes) {
     const analysis::DrawingLinks links = LinksFrom(view);
+    std::vector<analysis::Drawing> drawings;
+    Plan plan(drawings);
+    forms_ = plan.Of(analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links));
+    files_ = plan.Of(analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
+    svgs_ = std::make_unique<analysis::DrawnSvgs>(std::move(drawings), processes);
+}
+
+void GraphsPage::AppendPlanned(std::string& out, const Planned& planned) const {
+    const std::vector<analysis::DrawnSvg>& svgs = svgs_->Svgs();
+    for (std::size_t n = 0; n + 1 < planned.texts.size(); ++n) {
+        out += planned.texts[n];
+        DrawnOrLeftOut(out, svgs[planned.first + n]);
+    }
+    out += planned.texts.back();
+}
+
+void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
     out += "<h1>Graphs</h1>\n<section id=\"forms\"><h2>Form navigation</h2>\n<p class=\"intro\">Which code shows, "
            "loads, unloads or creates which form, from where the program starts. Show is drawn bold, Unload dashed, and "
            "a use that only reads or changes a form (frmX.Caption = ...), which loads it without showing it, "
            "dotted.</p>\n";
-    Drawn(out, analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links));
+    AppendPlanned(out, forms_);
     FormEdges(out, view);
     out += "</section>\n<section id=\"files\"><h2>File dependencies</h2>\n<p class=\"intro\">An arrow from one file to "
            "another: code of the first uses what the second defines.</p>\n";
-    Drawn(out, analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
+    AppendPlanned(out, files_);
     out += "</section>\n<script src=\"";
     AppendEscaped(out, RelativeHref(view.page.page, Site::kZoomScript));
     out += "\"></script>\n";

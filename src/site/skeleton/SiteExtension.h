@@ -53,8 +53,10 @@ class SiteExtension {
 public:
     virtual ~SiteExtension() = default;
     virtual std::vector<ExtraPage> Pages() const { return {}; }
-    // `forEach` runs independent pieces of the work on the run's workers.
-    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/) {}
+    // `forEach` runs independent pieces of the work on the run's `workers`; work done outside this
+    // process, such as in child processes, runs no more than that side by side either.
+    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/,
+                         int /*workers*/) {}
     // The body of Pages()[which] of the page's project; the header bar and the page's frame are
     // written around it.
     virtual void WritePage(const PageContext& /*page*/, std::size_t /*which*/, std::string& /*html*/) const {}

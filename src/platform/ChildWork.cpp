@@ -28,6 +28,18 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
+void CloseAllBut(int kept) {
+    constexpr unsigned kFirst = 3;  // standard input, output and error stay, for a library's complaints
+    const auto keptAt = static_cast<unsigned>(kept);
+    const bool closed = (keptAt <= kFirst || close_range(kFirst, keptAt - 1, 0) == 0) &&
+                        close_range(keptAt + 1, ~0U, 0) == 0;
+    if (closed) return;
+    const long most = sysconf(_SC_OPEN_MAX);
+    for (int fd = static_cast<int>(kFirst); fd < (most > 0 ? most : 1024); ++fd) {
+        if (fd != kept) close(fd);
+    }
+}
+
 // Each index's bytes as a record: the index, the size, the bytes.
 [[noreturn]] void RunChild(const std::vector<std::size_t>& indexes, int results, const ChildWork::Work& work,
                            pid_t parent) {
@@ -36,6 +48,9 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     std::signal(SIGTERM, SIG_DFL);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(1);
+    // The parent's files stay the parent's: a lock on the output directory must end with the
+    // run that took it, not with its slowest child.
+    CloseAllBut(results);
     try {
         for (const std::size_t index : indexes) {
             const std::string bytes = work(index);

@@ -28,40 +28,74 @@ bool WriteAll(int fd, const void* data, std::size_t size) {
     return true;
 }
 
-void CloseAllBut(int kept) {
-    constexpr unsigned kFirst = 3;  // standard input, output and error stay, for a library's complaints
-    const auto keptAt = static_cast<unsigned>(kept);
-    const bool closed = (keptAt <= kFirst || close_range(kFirst, keptAt - 1, 0) == 0) &&
-                        close_range(keptAt + 1, ~0U, 0) == 0;
+// Every file above standard error closed but those `kept`, which are sorted.
+void CloseAllBut(const std::vector<int>& kept) {
+    unsigned next = 3;  // standard input, output and error stay, for a library's complaints
+    bool closed = true;
+    for (const int fd : kept) {
+        const auto at = static_cast<unsigned>(fd);
+        if (at > next) closed = closed && close_range(next, at - 1, 0) == 0;
+        next = std::max(next, at + 1);
+    }
+    closed = closed && close_range(next, ~0U, 0) == 0;
     if (closed) return;
     const long most = sysconf(_SC_OPEN_MAX);
-    for (int fd = static_cast<int>(kFirst); fd < (most > 0 ? most : 1024); ++fd) {
-        if (fd != kept) close(fd);
+    for (int fd = 3; fd < (most > 0 ? most : 1024); ++fd) {
+        if (std::find(kept.begin(), kept.end(), fd) == kept.end()) close(fd);
     }
 }
 
-// Each index's bytes as a record: the index, the size, the bytes.
-[[noreturn]] void RunChild(const std::vector<std::size_t>& indexes, int results, const ChildWork::Work& work,
-                           pid_t parent) {
-    // Ended with the run: an interrupted run does not leave its children working on.
+// A child's first steps: it ends with the process that forked it, so that an interrupted run
+// does not leave its children working on; and the parent's files stay the parent's (a lock on the
+// output directory must end with the run that took it, not with its slowest child).
+void BecomeChild(pid_t parent, const std::vector<int>& kept) {
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (getppid() != parent) _exit(1);
-    // The parent's files stay the parent's: a lock on the output directory must end with the
-    // run that took it, not with its slowest child.
-    CloseAllBut(results);
+    CloseAllBut(kept);
+}
+
+// Each index's bytes as a record: the index, the size, the bytes.
+bool RunShare(const std::vector<std::size_t>& indexes, int results, const ChildWork::Work& work) {
     try {
         for (const std::size_t index : indexes) {
             const std::string bytes = work(index);
             const std::uint64_t header[2] = {index, bytes.size()};
-            if (!WriteAll(results, header, sizeof header) || !WriteAll(results, bytes.data(), bytes.size())) _exit(1);
+            if (!WriteAll(results, header, sizeof header) || !WriteAll(results, bytes.data(), bytes.size())) return false;
         }
     } catch (...) {
-        _exit(1);
+        return false;
     }
-    // No exit handlers, no destructors: they belong to the parent.
-    _exit(0);
+    return true;
+}
+
+void Reap(pid_t pid) {
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+// The first child: it starts a child for every other share, does the first share itself and ends
+// once they all have. No exit handlers, no destructors: those belong to the parent.
+[[noreturn]] void Lead(const std::vector<std::vector<std::size_t>>& shares, const std::vector<int>& results,
+                       const ChildWork::Work& work, pid_t parent) {
+    std::vector<int> kept = results;
+    std::sort(kept.begin(), kept.end());
+    BecomeChild(parent, kept);
+    const pid_t leader = getpid();
+    std::vector<pid_t> started;
+    for (std::size_t share = 1; share < shares.size(); ++share) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            BecomeChild(leader, {results[share]});
+            _exit(RunShare(shares[share], results[share], work) ? 0 : 1);
+        }
+        if (pid > 0) started.push_back(pid);
+    }
+    const bool done = RunShare(shares.front(), results.front(), work);
+    for (const pid_t pid : started) Reap(pid);
+    _exit(done ? 0 : 1);
 }
 
 std::string ReadAll(int fd) {
@@ -79,12 +113,6 @@ std::string ReadAll(int fd) {
     return bytes;
 }
 
-void Reap(pid_t pid) {
-    int status = 0;
-    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-}
-
 }  // namespace
 
 ChildWork::ChildWork(const std::vector<std::size_t>& weights, int processes, const Work& work) : count_(weights.size()) {
@@ -92,46 +120,43 @@ ChildWork::ChildWork(const std::vector<std::size_t>& weights, int processes, con
     std::vector<std::size_t> order(count_);
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return weights[a] > weights[b]; });
-    const std::size_t shares = std::min(static_cast<std::size_t>(processes), count_);
-    std::vector<std::vector<std::size_t>> indexes(shares);
-    std::vector<std::size_t> load(shares, 0);
+    std::vector<std::vector<std::size_t>> shares(std::min(static_cast<std::size_t>(processes), count_));
+    std::vector<std::size_t> load(shares.size(), 0);
     for (const std::size_t index : order) {
         const auto lightest = static_cast<std::size_t>(std::min_element(load.begin(), load.end()) - load.begin());
-        indexes[lightest].push_back(index);
+        shares[lightest].push_back(index);
         load[lightest] += weights[index] + 1;
     }
-    const pid_t parent = getpid();
-    for (const std::vector<std::size_t>& share : indexes) {
+    for (std::size_t share = 0; share < shares.size(); ++share) {
         const int results = memfd_create("pellorin-child-work", MFD_CLOEXEC);
-        if (results < 0) break;
-        const pid_t pid = fork();
-        if (pid == 0) RunChild(share, results, work, parent);
-        if (pid < 0) {
-            close(results);
-            break;
-        }
-        children_.push_back({pid, results});
+        if (results < 0) return;
+        results_.push_back(results);
     }
+    const pid_t parent = getpid();
+    const pid_t leader = fork();
+    if (leader == 0) Lead(shares, results_, work, parent);
+    if (leader < 0) return;
+    leader_ = leader;
+    children_ = shares.size();
 }
 
 ChildWork::~ChildWork() {
-    for (const Child& child : children_) {
-        if (child.pid > 0) {
-            kill(child.pid, SIGKILL);
-            Reap(child.pid);
-        }
-        if (child.results >= 0) close(child.results);
+    // The others end with the leader.
+    if (leader_ > 0) {
+        kill(leader_, SIGKILL);
+        Reap(leader_);
     }
+    for (const int results : results_) close(results);
 }
 
 std::vector<std::optional<std::string>> ChildWork::Collect() {
     std::vector<std::optional<std::string>> out(count_);
-    for (Child& child : children_) {
-        if (child.pid <= 0) continue;
-        Reap(child.pid);
-        child.pid = -1;
+    if (leader_ <= 0) return out;
+    Reap(leader_);
+    leader_ = -1;
+    for (const int results : results_) {
         // Whole records only: a child that failed has left those it finished.
-        const std::string bytes = ReadAll(child.results);
+        const std::string bytes = ReadAll(results);
         std::size_t at = 0;
         while (bytes.size() - at >= 2 * sizeof(std::uint64_t)) {
             std::uint64_t header[2];
@@ -141,8 +166,6 @@ std::vector<std::optional<std::string>> ChildWork::Collect() {
             if (header[0] < count_) out[header[0]] = bytes.substr(at, header[1]);
             at += header[1];
         }
-        close(child.results);
-        child.results = -1;
     }
     return out;
 }

@@ -12,8 +12,9 @@ namespace pellorin {
 // Work for a library that keeps global state and so cannot run on several threads, run side by
 // side in forked child processes instead: each child is a copy of this process, works out its
 // share of the indexes and leaves their bytes in an anonymous file, which the parent reads once
-// the child has ended. The work must touch nothing another thread may hold locked at the fork
-// (the caller's own locks, streams) and must not start threads.
+// the children have ended. A fork costs the parent time in proportion to its memory, so it forks
+// one child, which forks the others and waits for them. The work must touch nothing another
+// thread may hold locked at the fork (the caller's own locks, streams) and must not start threads.
 class ChildWork {
 public:
     using Work = std::function<std::string(std::size_t index)>;
@@ -31,16 +32,14 @@ public:
     // (none started, or the child failed before it got there).
     std::vector<std::optional<std::string>> Collect();
 
-    // How many children were started.
-    std::size_t Children() const { return children_.size(); }
+    // How many children the work was shared among.
+    std::size_t Children() const { return children_; }
 
 private:
-    struct Child {
-        pid_t pid = -1;
-        int results = -1;  // the anonymous file it writes to
-    };
     std::size_t count_;
-    std::vector<Child> children_;
+    std::size_t children_ = 0;
+    std::vector<int> results_;  // by child, the anonymous file it writes to
+    pid_t leader_ = -1;  // the child that starts the others, until reaped
 };
 
 }  // namespace pellorin

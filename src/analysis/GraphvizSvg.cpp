@@ -7,6 +7,8 @@
 #include <graphviz/textspan.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <mutex>
@@ -180,13 +182,26 @@ public:
         // Ranks laid out across clusters, so that a folder does not stretch the graph to its own width.
         Set(graph_, "newrank", "true");
         for (std::size_t n = 0; n < drawing.nodes.size(); ++n) AddNode(n);
-        WrapRanks();
+        if (Dense()) {
+            Set(graph_, "outputorder", "edgesfirst");  // the names over the lines
+            PlaceOnACircle();
+        } else {
+            WrapRanks();
+        }
     }
     ~GraphBuilder() { agclose(graph_); }
     GraphBuilder(const GraphBuilder&) = delete;
     GraphBuilder& operator=(const GraphBuilder&) = delete;
 
     Agraph_t* Graph() const { return graph_; }
+
+    // Nodes that nearly all reach each other make a knot however they are ranked, and ranking them
+    // costs dot most of a big drawing's time: they are set on a circle, where every node and its
+    // link stay in sight, and neato only draws the edges between them.
+    bool Dense() const {
+        return drawing_.edges.size() > kMostCurvedEdges && drawing_.edges.size() > kDenseEdgesPerNode * drawing_.nodes.size();
+    }
+    const char* Engine() const { return Dense() ? "neato" : "dot"; }
 
     // The rendered SVG with every tooltip's placeholder replaced by the tooltip.
     std::string WithTooltips(std::string_view svg) const {
@@ -239,9 +254,10 @@ private:
         if (drawn.look == NodeLook::Start) Set(node, "peripheries", "2");
     }
 
-    // The subgraph of a folder's files, made when its first file is added; the graph itself for none.
+    // The subgraph of a folder's files, made when its first file is added; the graph itself for
+    // none, and for a drawing on a circle, where a folder's box would span it.
     Agraph_t* ClusterOf(const std::string& folder) {
-        if (folder.empty()) return graph_;
+        if (folder.empty() || Dense()) return graph_;
         for (const auto& [name, cluster] : clusters_) {
             if (name == folder) return cluster;
         }
@@ -363,6 +379,30 @@ private:
         }
     }
 
+    // Around the circle in the drawing's order, from the top clockwise, each node given an arc as
+    // wide as its label and a gap; positions pinned, in inches.
+    void PlaceOnACircle() {
+        std::vector<double> widths;
+        double around = 0;
+        for (const DrawnNode& node : drawing_.nodes) {
+            widths.push_back((static_cast<double>(CharacterCount(node.label)) * 11 * 0.6 + 16) / 72);
+            around += widths.back() + kCircleGap;
+        }
+        constexpr double kPi = 3.14159265358979323846;
+        const double radius = std::max(1.0, around / (2 * kPi));
+        double along = 0;
+        for (std::size_t n = 0; n < drawing_.nodes.size(); ++n) {
+            const double angle = (along + (widths[n] + kCircleGap) / 2) / radius;
+            along += widths[n] + kCircleGap;
+            char pos[64];
+            std::snprintf(pos, sizeof pos, "%.3f,%.3f!", radius * std::sin(angle), radius * std::cos(angle));
+            Set(nodes_[n], "pos", pos);
+        }
+        tails_.assign(drawing_.edges.size(), nullptr);
+        heads_.assign(drawing_.edges.size(), nullptr);
+        for (std::size_t n = 0; n < drawing_.edges.size(); ++n) AddEdge(n);
+    }
+
     // How many ranks `count` nodes of one rank are spread over, none for a few: as many as make a
     // block that a screen shows whole. A node is about twice as wide as a rank is deep, and across
     // ranks left to right a rank is a column as wide as a name.
@@ -386,6 +426,8 @@ private:
 
     static constexpr std::size_t kWidestRank = 12;
     static constexpr std::size_t kMostCurvedEdges = 100;
+    static constexpr std::size_t kDenseEdgesPerNode = 4;
+    static constexpr double kCircleGap = 0.3;  // inches between two nodes on a circle
 
     const Drawing& drawing_;
     Agraph_t* graph_;
@@ -425,7 +467,7 @@ DrawnSvg DrawInTurn(const Drawing& drawing) {
     GVC_t* context = Context();
     if (context == nullptr) return {false, {}, "Graphviz could not be started"};
     GraphBuilder builder(drawing);
-    if (gvLayout(context, builder.Graph(), "dot") != 0) return {false, {}, "Graphviz could not lay the graph out"};
+    if (gvLayout(context, builder.Graph(), builder.Engine()) != 0) return {false, {}, "Graphviz could not lay the graph out"};
     char* data = nullptr;
     unsigned int length = 0;
     const int rendered = gvRenderData(context, builder.Graph(), "svg:svg:core", &data, &length);

@@ -334,6 +334,32 @@ INSTANTIATE_TEST_SUITE_P(DrawingTest, WideRanks,
                                            WideRank{"NodesWithoutEdgesLeftToRight", true, Leaves::None}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// 20 forms of two folders each reaching every other: ranked, a strip thousands of points wide.
+TEST_F(DrawingTest, NodesThatNearlyAllReachEachOtherAreSetOnACircleThatFitsAScreen) {
+    Drawing drawing;
+    drawing.id = "dense";
+    for (std::size_t n = 0; n < 20; ++n) {
+        drawing.nodes.push_back({"frmForm" + std::to_string(n), "f.html", "", NodeLook::Form, n < 10 ? "forms" : "other"});
+    }
+    for (std::size_t from = 0; from < 20; ++from) {
+        for (std::size_t to = 0; to < 20; ++to) {
+            if (from != to) drawing.edges.push_back({from, to, "", "", EdgeLook::Show, ""});
+        }
+    }
+    const DrawnSvg drawn = DrawSvg(drawing);
+    ASSERT_TRUE(drawn.drawn) << drawn.reason;
+    const auto [width, height] = SizeOf(drawn.svg);
+    EXPECT_LT(width, 1000) << width << " x " << height;
+    EXPECT_LT(height, 1000) << width << " x " << height;
+    EXPECT_LT(width, 1.3 * height);
+    EXPECT_LT(height, 1.3 * width);
+    EXPECT_EQ(Count(drawn.svg, "id=\"dense_n"), drawing.nodes.size());
+    EXPECT_EQ(Count(drawn.svg, "id=\"dense_e"), drawing.edges.size());
+    EXPECT_EQ(Count(drawn.svg, "class=\"cluster"), 0u) << "a folder's box would span the circle";
+    // Every name over the lines: the nodes come after the edges.
+    EXPECT_GT(drawn.svg.find("id=\"dense_n0\""), drawn.svg.rfind("id=\"dense_e"));
+}
+
 const model::ProjectModel& Project() {
     static const model::ProjectModel model = testing::ModelOf(
         {"Startup=\"Sub Main\""},

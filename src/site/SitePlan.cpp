@@ -38,6 +38,36 @@ void AddTextIndex(std::vector<SiteFile>& files, const Site& site, std::size_t p,
     }
 }
 
+// The extensions' pages that are made `late`, or those that are not.
+void AddExtensionPages(std::vector<SiteFile>& files, const Site& site, const SiteExtensions& extensions, std::size_t p,
+                       bool late) {
+    const SiteMap& map = site.Map(p);
+    for (const auto& extension : extensions) {
+        const std::vector<ExtraPage> own = extension->Pages();
+        for (std::size_t k = 0; k < own.size(); ++k) {
+            if (own[k].late != late) continue;
+            // No more than were named for it: a page of no name is not written.
+            const std::size_t parts =
+                std::min(std::max<std::size_t>(extension->PartCount(site, p, k), 1), site.MostParts(p, own[k].file));
+            for (std::size_t part = 0; part < parts; ++part) {
+                const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
+                const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));
+                files.push_back({page, {[&site, &extension, p, k, part, page, title](std::string& out) {
+                                     const PageContext context{site, p, page, part};
+                                     PageHeading heading;
+                                     heading.title = title;
+                                     heading.trail.push_back(title);
+                                     heading.usesTables = true;
+                                     BeginPage(out, context, heading);
+                                     extension->WritePage(context, k, out);
+                                     EndPage(out, context, heading);
+                                 }},
+                                 Keeping::Lists});
+            }
+        }
+    }
+}
+
 std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& extensions, std::size_t p,
                                      const PageBudget& budget, const model::ForEachIndex& forEach,
                                      const std::string& leftOutNotice) {
@@ -59,29 +89,7 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
             files.push_back({map.Root() + data[n], std::move(pieces), Keeping::Data});
         }
     }
-    for (const auto& extension : extensions) {
-        const std::vector<ExtraPage> own = extension->Pages();
-        for (std::size_t k = 0; k < own.size(); ++k) {
-            // No more than were named for it: a page of no name is not written.
-            const std::size_t parts =
-                std::min(std::max<std::size_t>(extension->PartCount(site, p, k), 1), site.MostParts(p, own[k].file));
-            for (std::size_t part = 0; part < parts; ++part) {
-                const std::string page = map.Root() + ExtraPagePart(own[k].file, part);
-                const std::string title = own[k].label + (part == 0 ? "" : ", page " + std::to_string(part + 1));
-                files.push_back({page, {[&site, &extension, p, k, part, page, title](std::string& out) {
-                                     const PageContext context{site, p, page, part};
-                                     PageHeading heading;
-                                     heading.title = title;
-                                     heading.trail.push_back(title);
-                                     heading.usesTables = true;
-                                     BeginPage(out, context, heading);
-                                     extension->WritePage(context, k, out);
-                                     EndPage(out, context, heading);
-                                 }},
-                                 Keeping::Lists});
-            }
-        }
-    }
+    AddExtensionPages(files, site, extensions, p, false);
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
         for (std::size_t part = 0; part < place.parts.size(); ++part) {
@@ -96,6 +104,7 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                              Keeping::Designs});
         }
     }
+    AddExtensionPages(files, site, extensions, p, true);
     files.push_back({map.IndexPage(),
                      {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p, leftOutNotice); }},
                      Keeping::Always, true});

@@ -20,7 +20,7 @@ enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
-        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs"},
+        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs", 1, true},
                 {kMetricsPage, "Metrics", kPartsAsNeeded}};
     }
 
@@ -28,6 +28,9 @@ public:
         if (projects_.size() <= project) projects_.resize(project + 1);
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
+        // First, so that the layouts go on while the rest is worked out.
+        const PageContext graphsPage{site, project, site.Map(project).Root() + kGraphsPage};
+        own.graphs = GraphsPage(View(graphsPage), workers);
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         const std::vector<ExtraPage> pages = Pages();
         const auto mostParts = [&](OwnPage page) { return site.MostParts(project, pages[page].file); };
@@ -41,8 +44,6 @@ public:
             default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, mostParts(kMetrics)); break;
             }
         });
-        const PageContext graphsPage{site, project, site.Map(project).Root() + kGraphsPage};
-        own.graphs = GraphsPage(View(graphsPage), workers);
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {

@@ -32,6 +32,9 @@ struct ExtraPage {
     // before any source file, so that none takes its name. kPartsAsNeeded: as many as its rows
     // need, each part within its budget to the last (see MostPartsOf).
     std::size_t mostParts = 1;
+    // Made after the code and form pages rather than before: its work, started in Prepare, goes on
+    // elsewhere meanwhile.
+    bool late = false;
 };
 
 inline constexpr std::size_t kPartsAsNeeded = 0;

@@ -15,7 +15,11 @@ namespace pellorin::analysis {
 // cost about what their layout does.
 inline constexpr std::size_t kLeastEdgesForChildren = 400;
 
-// Starts the layouts of `drawings` in up to `processes` children, each leaving the drawing's
+// Each child a fork more: a big project's drawings are laid out by four within the time the rest
+// of its site takes.
+inline constexpr int kMostLayoutChildren = 4;
+
+// Starts the layouts of `drawings` in up to `processes` children (and kMostLayoutChildren), each leaving the drawing's
 // DrawnSvg as ChildBytesOf gives it; null where this build lays nothing out.
 std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>& drawings, int processes);
 

@@ -497,7 +497,7 @@ std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>& drawings
     // halfway through; each child is alone in its copy, and takes no turn.
     const std::lock_guard<std::mutex> turn(graphvizTurn);
     Context();  // read once here rather than in every child
-    return std::make_unique<ChildWork>(weights, processes,
+    return std::make_unique<ChildWork>(weights, std::min(processes, kMostLayoutChildren),
                                        [&drawings](std::size_t n) { return ChildBytesOf(DrawInTurn(drawings[n])); });
 }
 

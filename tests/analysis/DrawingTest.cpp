@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "analysis/AnalysisProject.h"
+#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 #include "analysis/GraphDrawings.h"
 #include "model/ModelProbe.h"
@@ -77,7 +78,7 @@ TEST_F(DrawingTest, DrawingsLaidOutInChildrenAreTheSameAsInThisProcess) {
     const std::vector<Drawing> drawings = DenseDrawings();
     for (const int processes : {1, 3, 8}) {
         const DrawnSvgs svgs(drawings, processes);
-        EXPECT_EQ(svgs.Children(), processes == 1 ? 0u : static_cast<std::size_t>(std::min(processes, 6)));
+        EXPECT_EQ(svgs.Children(), processes == 1 ? 0u : static_cast<std::size_t>(std::min(processes, kMostLayoutChildren)));
         ASSERT_EQ(svgs.Svgs().size(), drawings.size());
         for (std::size_t n = 0; n < drawings.size(); ++n) {
             const DrawnSvg alone = DrawSvg(drawings[n]);

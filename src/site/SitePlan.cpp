@@ -58,9 +58,9 @@ void AddExtensionPages(std::vector<SiteFile>& files, const Site& site, const Sit
                                      heading.title = title;
                                      heading.trail.push_back(title);
                                      heading.usesTables = true;
-                                     BeginPage(out, context, heading);
+                                     const std::size_t begin = BeginPage(out, context, heading);
                                      extension->WritePage(context, k, out);
-                                     EndPage(out, context, heading);
+                                     EndPage(out, context, heading, begin);
                                  }},
                                  Keeping::Lists});
             }

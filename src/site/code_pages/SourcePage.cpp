@@ -42,7 +42,7 @@ public:
         }
         for (const auto& extension : extensions_) extension->CodePageScripts(site_, project_, heading.scripts);
         heading.scripts.push_back(Site::kUsesScript);
-        BeginPage(out_, context_, heading);
+        const std::size_t begin = BeginPage(out_, context_, heading);
         Heading();
         CollectLinks();
         const std::uint32_t header = file_.header.lineCount;
@@ -60,7 +60,7 @@ public:
             Line(line);
         }
         out_ += "</pre>\n";
-        EndPage(out_, context_, heading);
+        EndPage(out_, context_, heading, begin);
     }
 
 private:

@@ -55,7 +55,7 @@ public:
         heading.trail = PathParts(place_.path);
         heading.codePage = place_.parts.front().page;
         heading.designPage = place_.designPage;
-        BeginPage(out_, context_, heading);
+        const std::size_t begin = BeginPage(out_, context_, heading);
         const std::string name = map_.Utf8(file_.vbName);
         out_ += "<h1><span class=\"file\">";
         AppendEscaped(out_, name);
@@ -78,7 +78,7 @@ public:
         if (held_[0].empty()) out_ += "<p>None.</p>\n";
         Tree(held_[0]);
         out_ += "</section>\n";
-        EndPage(out_, context_, heading);
+        EndPage(out_, context_, heading, begin);
     }
 
 private:

@@ -61,7 +61,7 @@ public:
         PageHeading heading;
         heading.title = "Index";
         heading.usesTables = true;
-        BeginPage(out_, context_, heading);
+        const std::size_t begin = BeginPage(out_, context_, heading);
         out_ += leftOut;
         Settings();
         Counts();
@@ -70,7 +70,7 @@ public:
         References("References", model_.project.references);
         References("Components", model_.project.components);
         Problems();
-        EndPage(out_, context_, heading);
+        EndPage(out_, context_, heading, begin);
     }
 
 private:
@@ -221,7 +221,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site, std::string_view l
     PageHeading heading;
     heading.title = site.GroupName();
     heading.usesTables = true;
-    BeginPage(out, context, heading);
+    const std::size_t begin = BeginPage(out, context, heading);
     out += leftOut;
     out += "<h1><span class=\"file\">" + Escaped(site.GroupName()) + "</span> <span class=\"kind\">Project group</span></h1>\n";
     out += "<section class=\"files\"><h2>Projects</h2>\n<table class=\"sortable\"><thead><tr><th>Project</th><th>Type</th>"
@@ -247,7 +247,7 @@ void AppendGroupIndexPage(std::string& out, const Site& site, std::string_view l
         }
         out += "</ul></section>\n";
     }
-    EndPage(out, context, heading);
+    EndPage(out, context, heading, begin);
 }
 
 }  // namespace pellorin::site

@@ -70,7 +70,7 @@ void AppendSymbolIndexPage(std::string& out, const Site& site, std::size_t proje
     const PageContext context{site, project, plan.page};
     const bool split = SymbolIndexIsSplit(site, project);
     const PageHeading heading = IndexHeading(split ? "Symbols: " + plan.heading : "Symbols");
-    BeginPage(out, context, heading);
+    const std::size_t begin = BeginPage(out, context, heading);
     out += "<h1>Symbols";
     if (split) out += ": " + Escaped(plan.heading);
     out += "</h1>\n";
@@ -100,14 +100,14 @@ void AppendSymbolIndexPage(std::string& out, const Site& site, std::size_t proje
         Entry(out, site, project, plan.page, item, list);
     }
     if (plan.items.empty()) out += "<p>No symbols.</p>\n";
-    EndPage(out, context, heading);
+    EndPage(out, context, heading, begin);
 }
 
 void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t project) {
     const SiteMap& map = site.Map(project);
     const PageContext context{site, project, map.SymbolsPage()};
     const PageHeading heading = IndexHeading("Symbols");
-    BeginPage(out, context, heading);
+    const std::size_t begin = BeginPage(out, context, heading);
     out += "<h1>Symbols</h1>\n<p>" + std::to_string(site.Model(project).symbols.size()) +
            " symbols, by the first letter of their names.</p>\n<ul class=\"letters\">\n";
     // Letters in the index's order, each with its pages.
@@ -132,7 +132,7 @@ void AppendSymbolLettersPage(std::string& out, const Site& site, std::size_t pro
         out += "</li>\n";
     }
     out += "</ul>\n";
-    EndPage(out, context, heading);
+    EndPage(out, context, heading, begin);
 }
 
 }  // namespace pellorin::site

@@ -81,7 +81,8 @@ void AppendSwitch(std::string& out, const PageContext& page, const PageHeading& 
 
 }  // namespace
 
-void BeginPage(std::string& out, const PageContext& page, const PageHeading& heading) {
+std::size_t BeginPage(std::string& out, const PageContext& page, const PageHeading& heading) {
+    const std::size_t begin = out.size();
     out += kPageStart;
     out += "<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
@@ -100,10 +101,10 @@ void BeginPage(std::string& out, const PageContext& page, const PageHeading& hea
     AppendNavigation(out, page);
     AppendSearchBox(out, page);
     out += "</header>\n<main>\n";
+    return begin;
 }
 
-void EndPage(std::string& out, const PageContext& page, const PageHeading& heading) {
-    const std::size_t begin = out.rfind(kPageStart);
+void EndPage(std::string& out, const PageContext& page, const PageHeading& heading, std::size_t begin) {
     out += "</main>\n<footer>Written by Pellorin</footer>\n";
     const auto script = [&](std::string_view file) {
         out += "<script src=\"";
@@ -115,7 +116,7 @@ void EndPage(std::string& out, const PageContext& page, const PageHeading& headi
     if (heading.usesTables) script(Site::kSortScript);
     for (const std::string& file : heading.scripts) script(file);
     out += "</body>\n</html>\n";
-    if (begin != std::string::npos) ShareRepeatedTitles(out, begin, RelativeHref(page.page, Site::kTitlesScript));
+    ShareRepeatedTitles(out, begin, RelativeHref(page.page, Site::kTitlesScript));
 }
 
 }  // namespace pellorin::site

@@ -22,10 +22,10 @@ struct PageHeading {
 // Everything of a page up to its own content: the document head (UTF-8, the shared style sheet)
 // and the header bar, with the project's name linking to its index, the path to the page, the
 // links to the project's other pages and the search box. A page of no project (a group's index)
-// has page.project == npos.
-void BeginPage(std::string& out, const PageContext& page, const PageHeading& heading);
-// The page's end, with its scripts.
-void EndPage(std::string& out, const PageContext& page, const PageHeading& heading);
+// has page.project == npos. Gives where the page starts in `out`, for EndPage.
+std::size_t BeginPage(std::string& out, const PageContext& page, const PageHeading& heading);
+// The page's end, with its scripts; `begin` is what BeginPage gave.
+void EndPage(std::string& out, const PageContext& page, const PageHeading& heading, std::size_t begin);
 
 inline constexpr std::size_t kNoProject = static_cast<std::size_t>(-1);
 

@@ -2,6 +2,11 @@
 
 namespace pellorin::analysis {
 
+std::string SizeRefusal(const Drawing& drawing) {
+    if (drawing.edges.size() <= kMostDrawnEdges) return {};
+    return std::to_string(drawing.edges.size()) + " edges are too many to draw legibly";
+}
+
 const char* NodeLookName(NodeLook look) {
     switch (look) {
     case NodeLook::Form: return "form";

@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -68,24 +67,9 @@ inline constexpr std::size_t kMostDrawnEdges = 500;
 // when it does not.
 std::string SizeRefusal(const Drawing& drawing);
 
-// The layouts of a page's drawings, started at once and taken when the page is written. With
-// more than one process allowed and enough to lay out, they are laid out side by side in child
-// processes (Graphviz cannot share a process between threads) while the caller goes on; the
-// SVGs are the bytes DrawSvg gives, whatever the number of processes, and a drawing that no child
-// delivered is drawn in this process.
-class DrawnSvgs {
-public:
-    DrawnSvgs(std::vector<Drawing> drawings, int processes);
-    // By drawing; waits for the children the first time. Safe to call from several threads.
-    const std::vector<DrawnSvg>& Svgs() const;
-    // How many child processes lay the drawings out: none for a few small ones.
-    std::size_t Children() const { return children_ ? children_->Children() : 0; }
-
-private:
-    std::vector<Drawing> drawings_;
-    mutable std::unique_ptr<ChildWork> children_;
-    mutable std::once_flag collected_;
-    mutable std::vector<DrawnSvg> svgs_;
-};
+// Starts `work` in a child process, where it may call DrawSvg while this process goes on: forked
+// while no thread of this one is inside Graphviz, and Graphviz in the child is the child's alone.
+// Null where this build cannot draw or the system could not start the child.
+std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work& work);
 
 }  // namespace pellorin::analysis

@@ -1,5 +1,4 @@
 // The drawing of a build without Graphviz: every graph is left out, and says why.
-#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 
 namespace pellorin::analysis {
@@ -8,6 +7,6 @@ bool CanDrawGraphs() { return false; }
 
 DrawnSvg DrawSvg(const Drawing&) { return {false, {}, "Graphviz was not found when Pellorin was built"}; }
 
-std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>&, int) { return nullptr; }
+std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work&) { return nullptr; }
 
 }  // namespace pellorin::analysis

@@ -18,7 +18,6 @@
 #include <vector>
 #include <string_view>
 
-#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 #include "platform/PathText.h"
 #include "platform/Utf8Text.h"
@@ -66,6 +65,7 @@ gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
 const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
 
 std::mutex graphvizTurn;
+bool aloneInProcess = false;  // in a child of DrawInChild: no thread to take turns with
 
 // Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
 // business; its errors still reach standard error.
@@ -463,7 +463,6 @@ std::string SvgElement(std::string_view rendered) {
 
 // Graphviz's turn taken: no other thread is in it.
 DrawnSvg DrawInTurn(const Drawing& drawing) {
-    if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
     GVC_t* context = Context();
     if (context == nullptr) return {false, {}, "Graphviz could not be started"};
     GraphBuilder builder(drawing);
@@ -486,19 +485,22 @@ bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
     if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
-    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    std::unique_lock<std::mutex> turn(graphvizTurn, std::defer_lock);
+    if (!aloneInProcess) turn.lock();
     return DrawInTurn(drawing);
 }
 
-std::unique_ptr<ChildWork> LayOutInChildren(const std::vector<Drawing>& drawings, int processes) {
-    std::vector<std::size_t> weights;
-    for (const Drawing& drawing : drawings) weights.push_back(SizeRefusal(drawing).empty() ? drawing.edges.size() : 0);
-    // Forked with the turn held, so that no child starts from a Graphviz that another thread is
-    // halfway through; each child is alone in its copy, and takes no turn.
+std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work& work) {
+    // Forked with the turn held, so that the child does not start from a Graphviz that another
+    // thread is halfway through; the child's copy of the turn is never released, and not needed.
     const std::lock_guard<std::mutex> turn(graphvizTurn);
-    Context();  // read once here rather than in every child
-    return std::make_unique<ChildWork>(weights, std::min(processes, kMostLayoutChildren),
-                                       [&drawings](std::size_t n) { return ChildBytesOf(DrawInTurn(drawings[n])); });
+    Context();  // read once here rather than in each child
+    auto child = std::make_unique<ChildWork>([&work] {
+        aloneInProcess = true;
+        return work();
+    });
+    if (!child->Started()) return nullptr;
+    return child;
 }
 
 }  // namespace pellorin::analysis

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "analysis/AnalysisProject.h"
-#include "analysis/ChildLayouts.h"
 #include "analysis/Drawing.h"
 #include "analysis/GraphDrawings.h"
 #include "model/ModelProbe.h"
@@ -74,19 +73,27 @@ std::vector<Drawing> DenseDrawings() {
     return drawings;
 }
 
-TEST_F(DrawingTest, DrawingsLaidOutInChildrenAreTheSameAsInThisProcess) {
+TEST_F(DrawingTest, DrawingsInAChildProcessAreTheSameAsInThisOne) {
     const std::vector<Drawing> drawings = DenseDrawings();
-    for (const int processes : {1, 3, 8}) {
-        const DrawnSvgs svgs(drawings, processes);
-        EXPECT_EQ(svgs.Children(), processes == 1 ? 0u : static_cast<std::size_t>(std::min(processes, kMostLayoutChildren)));
-        ASSERT_EQ(svgs.Svgs().size(), drawings.size());
-        for (std::size_t n = 0; n < drawings.size(); ++n) {
-            const DrawnSvg alone = DrawSvg(drawings[n]);
-            EXPECT_EQ(svgs.Svgs()[n].drawn, alone.drawn) << drawings[n].id;
-            EXPECT_EQ(svgs.Svgs()[n].reason, alone.reason) << drawings[n].id;
-            EXPECT_EQ(svgs.Svgs()[n].svg, alone.svg) << drawings[n].id << " in " << processes;
+    const auto drawAll = [&drawings] {
+        std::string all;
+        for (const Drawing& drawing : drawings) {
+            const DrawnSvg svg = DrawSvg(drawing);
+            all += (svg.drawn ? svg.svg : svg.reason) + "\n";
         }
-    }
+        return all;
+    };
+    // Another thread in Graphviz as the child starts: the child starts from a Graphviz at rest.
+    std::thread busy([&] {
+        for (int n = 0; n < 20; ++n) DrawSvg(drawings[1]);
+    });
+    const std::unique_ptr<ChildWork> child = DrawInChild(drawAll);
+    busy.join();
+    ASSERT_TRUE(child);
+    const std::optional<std::string> drawn = child->Collect();
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(*drawn, drawAll());
+    EXPECT_NE(drawn->find("552 edges are too many"), std::string::npos);
 }
 
 TEST_F(DrawingTest, TextAndLinksAreEscaped) {

@@ -1,6 +1,8 @@
 #include "site/analysis_pages/GraphsPage.h"
 
 #include <algorithm>
+#include <charconv>
+#include <optional>
 #include <deque>
 #include <tuple>
 #include <vector>
@@ -47,20 +49,19 @@ struct Pending {
     std::string part = "Part";   // what its parts are called
 };
 
-// Where the page's drawings go, in the order they are met: the texts between them, and the drawings.
-class Plan {
+// A graph's section as it is drawn, split where it is too big.
+class Sections {
 public:
-    explicit Plan(std::vector<analysis::Drawing>& drawings) : drawings_(drawings) {}
+    explicit Sections(std::string& out) : out_(out) {}
 
     // A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the
     // top first, each of its nodes leading to a section with the graph of its own nodes, split
     // again where that is still too big, until every node is in a drawing.
-    GraphsPage::Planned Of(const analysis::Drawing& whole) {
-        planned_ = {{std::string()}, drawings_.size()};
+    void Draw(const analysis::Drawing& whole) {
         const std::string refusal = analysis::SizeRefusal(whole);
         if (refusal.empty() || !analysis::CanDrawGraphs()) {
-            Place(whole);
-            return std::move(planned_);
+            DrawnOrLeftOut(out_, analysis::DrawSvg(whole));
+            return;
         }
         std::deque<Pending> pending;
         Split({whole, whole.id, {}, false}, refusal, pending);
@@ -69,40 +70,32 @@ public:
             Pending item = std::move(pending.front());
             pending.pop_front();
             if (item.section) {
-                if (open) Text() += "</section>\n";
-                Text() += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
-                AppendEscaped(Text(), item.title);
-                Text() += "</h3>\n";
+                if (open) out_ += "</section>\n";
+                out_ += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
+                AppendEscaped(out_, item.title);
+                out_ += "</h3>\n";
                 open = true;
             }
             const std::string itemRefusal = analysis::SizeRefusal(item.drawing);
             if (itemRefusal.empty()) {
-                Place(std::move(item.drawing));
+                DrawnOrLeftOut(out_, analysis::DrawSvg(item.drawing));
             } else {
                 Split(item, itemRefusal, pending);
             }
         }
-        if (open) Text() += "</section>\n";
-        return std::move(planned_);
+        if (open) out_ += "</section>\n";
     }
 
 private:
-    std::string& Text() { return planned_.texts.back(); }
-
-    void Place(analysis::Drawing drawing) {
-        drawings_.push_back(std::move(drawing));
-        planned_.texts.emplace_back();
-    }
-
     // Splits a drawing too big to draw whole: its top drawing next, where it would be, and
     // sections for its parts after the others.
     void Split(const Pending& item, const std::string& reason, std::deque<Pending>& pending) {
         const std::vector<std::string> folders = analysis::FoldersOf(item.drawing);
         const std::string prefix = item.title.empty() ? std::string() : item.title + " / ";
         if (folders.size() >= 2) {
-            Text() += "<p class=\"by-folder\">The graph is drawn by folder (";
-            AppendEscaped(Text(), reason);
-            Text() += "): a folder leads to the graph of its files.</p>\n";
+            out_ += "<p class=\"by-folder\">The graph is drawn by folder (";
+            AppendEscaped(out_, reason);
+            out_ += "): a folder leads to the graph of its files.</p>\n";
             const auto href = [&](const std::string& folder) {
                 const auto at = std::find(folders.begin(), folders.end(), folder);
                 return "#" + FolderAnchor(item.drawing, static_cast<std::size_t>(at - folders.begin()), folder);
@@ -116,9 +109,9 @@ private:
                                 "Group"});
             return;
         }
-        Text() += "<p class=\"by-part\">The graph is drawn in parts (";
-        AppendEscaped(Text(), reason);
-        Text() += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
+        out_ += "<p class=\"by-part\">The graph is drawn in parts (";
+        AppendEscaped(out_, reason);
+        out_ += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
         const auto label = [&](std::size_t part) { return item.part + " " + std::to_string(part + 1); };
         const auto anchor = [&](std::size_t part) { return item.anchor + "-part" + std::to_string(part + 1); };
         analysis::DrawingParts parts =
@@ -130,9 +123,28 @@ private:
         pending.push_front({std::move(parts.top), item.anchor + "-parts", item.title, false, "Group"});
     }
 
-    std::vector<analysis::Drawing>& drawings_;
-    GraphsPage::Planned planned_;
+    std::string& out_;
 };
+
+GraphsPage::Drawn DrawnGraphs(const AnalysisView& view) {
+    const analysis::DrawingLinks links = LinksFrom(view);
+    GraphsPage::Drawn drawn;
+    Sections(drawn.forms).Draw(analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links));
+    Sections(drawn.files).Draw(analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
+    return drawn;
+}
+
+// The child's bytes: the length of the form graph's section in digits, a line feed, both sections.
+std::string BytesOf(const GraphsPage::Drawn& drawn) { return std::to_string(drawn.forms.size()) + "\n" + drawn.forms + drawn.files; }
+
+std::optional<GraphsPage::Drawn> DrawnOfBytes(const std::string& bytes) {
+    const std::size_t line = bytes.find('\n');
+    if (line == std::string::npos) return std::nullopt;
+    std::size_t forms = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + line, forms);
+    if (error != std::errc() || end != bytes.data() + line || forms > bytes.size() - line - 1) return std::nullopt;
+    return GraphsPage::Drawn{bytes.substr(line + 1, forms), bytes.substr(line + 1 + forms)};
+}
 
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
 // has thousands of uses, which a row each would make into a page too big to open.
@@ -167,22 +179,8 @@ void FormEdges(std::string& out, const AnalysisView& view) {
 
 }  // namespace
 
-GraphsPage::GraphsPage(const AnalysisView& view, int processes) {
-    const analysis::DrawingLinks links = LinksFrom(view);
-    std::vector<analysis::Drawing> drawings;
-    Plan plan(drawings);
-    forms_ = plan.Of(analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links));
-    files_ = plan.Of(analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
-    svgs_ = std::make_unique<analysis::DrawnSvgs>(std::move(drawings), processes);
-}
-
-void GraphsPage::AppendPlanned(std::string& out, const Planned& planned) const {
-    const std::vector<analysis::DrawnSvg>& svgs = svgs_->Svgs();
-    for (std::size_t n = 0; n + 1 < planned.texts.size(); ++n) {
-        out += planned.texts[n];
-        DrawnOrLeftOut(out, svgs[planned.first + n]);
-    }
-    out += planned.texts.back();
+GraphsPage::GraphsPage(const AnalysisView& view, int workers) {
+    if (workers > 1) drawing_->child = analysis::DrawInChild([&view] { return BytesOf(DrawnGraphs(view)); });
 }
 
 void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
@@ -190,11 +188,19 @@ void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
            "loads, unloads or creates which form, from where the program starts. Show is drawn bold, Unload dashed, and "
            "a use that only reads or changes a form (frmX.Caption = ...), which loads it without showing it, "
            "dotted.</p>\n";
-    AppendPlanned(out, forms_);
+    std::call_once(drawing_->done, [&] {
+        std::optional<Drawn> drawn;
+        if (drawing_->child) {
+            if (const std::optional<std::string> bytes = drawing_->child->Collect()) drawn = DrawnOfBytes(*bytes);
+            drawing_->child.reset();
+        }
+        drawing_->drawn = drawn ? std::move(*drawn) : DrawnGraphs(view);
+    });
+    out += drawing_->drawn.forms;
     FormEdges(out, view);
     out += "</section>\n<section id=\"files\"><h2>File dependencies</h2>\n<p class=\"intro\">An arrow from one file to "
            "another: code of the first uses what the second defines.</p>\n";
-    AppendPlanned(out, files_);
+    out += drawing_->drawn.files;
     out += "</section>\n<script src=\"";
     AppendEscaped(out, RelativeHref(view.page.page, Site::kZoomScript));
     out += "\"></script>\n";

@@ -2,11 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/ChildWork.h"
 
 namespace pellorin::analysis {
 
@@ -53,7 +51,8 @@ struct DrawnSvg {
 // Whether this build can lay graphs out (Graphviz was found when it was built).
 bool CanDrawGraphs();
 
-// Lays `drawing` out with Graphviz's dot in this process and draws it as SVG. The same drawing
+// Lays `drawing` out with Graphviz in this process (dot, or neato for nodes on a circle) and draws
+// it as SVG. The same drawing
 // gives the same bytes: text sizes are estimated, not measured in fonts the machine may or may
 // not have, and nothing that names the Graphviz version or the time is kept. Safe to call from
 // several threads: Graphviz itself is not, so calls take turns. A drawing of more than
@@ -66,10 +65,5 @@ inline constexpr std::size_t kMostDrawnEdges = 500;
 // Why DrawSvg refuses a drawing for its size ("612 edges are too many to draw legibly"); empty
 // when it does not.
 std::string SizeRefusal(const Drawing& drawing);
-
-// Starts `work` in a child process, where it may call DrawSvg while this process goes on: forked
-// while no thread of this one is inside Graphviz, and Graphviz in the child is the child's alone.
-// Null where this build cannot draw or the system could not start the child.
-std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work& work);
 
 }  // namespace pellorin::analysis

@@ -7,6 +7,4 @@ bool CanDrawGraphs() { return false; }
 
 DrawnSvg DrawSvg(const Drawing&) { return {false, {}, "Graphviz was not found when Pellorin was built"}; }
 
-std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work&) { return nullptr; }
-
 }  // namespace pellorin::analysis

@@ -65,7 +65,6 @@ gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
 const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
 
 std::mutex graphvizTurn;
-bool aloneInProcess = false;  // in a child of DrawInChild: no thread to take turns with
 
 // Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
 // business; its errors still reach standard error.
@@ -485,22 +484,8 @@ bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
     if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
-    std::unique_lock<std::mutex> turn(graphvizTurn, std::defer_lock);
-    if (!aloneInProcess) turn.lock();
-    return DrawInTurn(drawing);
-}
-
-std::unique_ptr<ChildWork> DrawInChild(const ChildWork::Work& work) {
-    // Forked with the turn held, so that the child does not start from a Graphviz that another
-    // thread is halfway through; the child's copy of the turn is never released, and not needed.
     const std::lock_guard<std::mutex> turn(graphvizTurn);
-    Context();  // read once here rather than in each child
-    auto child = std::make_unique<ChildWork>([&work] {
-        aloneInProcess = true;
-        return work();
-    });
-    if (!child->Started()) return nullptr;
-    return child;
+    return DrawInTurn(drawing);
 }
 
 }  // namespace pellorin::analysis

@@ -133,6 +133,7 @@ private:
     // for the system to drop at exit.
     template <class Model>
     void Finish(std::unique_ptr<Site> site, std::unique_ptr<Model> model) {
+        for (auto& extension : extensions_) extension->Settle();
         if (!request_.keepModelUntilExit) {
             site.reset();  // before the model it reads
             return;

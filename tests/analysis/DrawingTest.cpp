@@ -56,46 +56,6 @@ TEST_F(DrawingTest, DrawingsSideBySideOnThreadsAreTheSame) {
     for (const std::string& svg : drawn) EXPECT_EQ(svg, expected);
 }
 
-// Dense drawings of `nodes` nodes each reaching every other, with enough edges in all to be laid out in children.
-std::vector<Drawing> DenseDrawings() {
-    std::vector<Drawing> drawings;
-    for (const std::size_t nodes : {12, 20, 24, 6, 16}) {
-        Drawing& drawing = drawings.emplace_back();
-        drawing.id = "d" + std::to_string(nodes);
-        for (std::size_t n = 0; n < nodes; ++n) drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Form, ""});
-        for (std::size_t from = 0; from < nodes; ++from) {
-            for (std::size_t to = 0; to < nodes; ++to) {
-                if (from != to) drawing.edges.push_back({from, to, "#L" + std::to_string(to), "", EdgeLook::Show, ""});
-            }
-        }
-    }
-    drawings.push_back(OddDrawing());
-    return drawings;
-}
-
-TEST_F(DrawingTest, DrawingsInAChildProcessAreTheSameAsInThisOne) {
-    const std::vector<Drawing> drawings = DenseDrawings();
-    const auto drawAll = [&drawings] {
-        std::string all;
-        for (const Drawing& drawing : drawings) {
-            const DrawnSvg svg = DrawSvg(drawing);
-            all += (svg.drawn ? svg.svg : svg.reason) + "\n";
-        }
-        return all;
-    };
-    // Another thread in Graphviz as the child starts: the child starts from a Graphviz at rest.
-    std::thread busy([&] {
-        for (int n = 0; n < 20; ++n) DrawSvg(drawings[1]);
-    });
-    const std::unique_ptr<ChildWork> child = DrawInChild(drawAll);
-    busy.join();
-    ASSERT_TRUE(child);
-    const std::optional<std::string> drawn = child->Collect();
-    ASSERT_TRUE(drawn);
-    EXPECT_EQ(*drawn, drawAll());
-    EXPECT_NE(drawn->find("552 edges are too many"), std::string::npos);
-}
-
 TEST_F(DrawingTest, TextAndLinksAreEscaped) {
     const std::string svg = DrawSvg(OddDrawing()).svg;
     EXPECT_NE(svg.find(">frm&lt;A&gt; &amp; &quot;B&quot; \\N \xC3\xA9</text>"), std::string::npos) << svg;

@@ -25,13 +25,14 @@ public:
     }
 
     void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach, int workers) override {
-        if (projects_.size() <= project) projects_.resize(project + 1);
+        // Made once: a project's graphs are drawn on a thread that reads its analysis in place.
+        if (projects_.empty()) projects_.resize(site.ProjectCount());
         Project& own = projects_[project];
         own.analysis = analysis::AnalyseProject(site.Model(project), forEach);
-        // First, so that the layouts go on while the rest is worked out.
+        own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
+        // Started first, so that the drawing goes on while everything else is worked out.
         const PageContext graphsPage{site, project, site.Map(project).Root() + kGraphsPage};
         own.graphs = GraphsPage(View(graphsPage), workers);
-        own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         const std::vector<ExtraPage> pages = Pages();
         const auto mostParts = [&](OwnPage page) { return site.MostParts(project, pages[page].file); };
         // Each reads the analysis only.
@@ -44,6 +45,10 @@ public:
             default: own.metrics = MetricsPage(map, model, own.analysis, site.Budget().listPage, mostParts(kMetrics)); break;
             }
         });
+    }
+
+    void Settle() override {
+        for (const Project& project : projects_) project.graphs.Settle();
     }
 
     std::size_t PartCount(const Site&, std::size_t project, std::size_t which) const override {

@@ -1,9 +1,8 @@
 #include "site/analysis_pages/GraphsPage.h"
 
 #include <algorithm>
-#include <charconv>
-#include <optional>
 #include <deque>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -134,18 +133,6 @@ GraphsPage::Drawn DrawnGraphs(const AnalysisView& view) {
     return drawn;
 }
 
-// The child's bytes: the length of the form graph's section in digits, a line feed, both sections.
-std::string BytesOf(const GraphsPage::Drawn& drawn) { return std::to_string(drawn.forms.size()) + "\n" + drawn.forms + drawn.files; }
-
-std::optional<GraphsPage::Drawn> DrawnOfBytes(const std::string& bytes) {
-    const std::size_t line = bytes.find('\n');
-    if (line == std::string::npos) return std::nullopt;
-    std::size_t forms = 0;
-    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + line, forms);
-    if (error != std::errc() || end != bytes.data() + line || forms > bytes.size() - line - 1) return std::nullopt;
-    return GraphsPage::Drawn{bytes.substr(line + 1, forms), bytes.substr(line + 1 + forms)};
-}
-
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
 // has thousands of uses, which a row each would make into a page too big to open.
 void FormEdges(std::string& out, const AnalysisView& view) {
@@ -179,8 +166,17 @@ void FormEdges(std::string& out, const AnalysisView& view) {
 
 }  // namespace
 
-GraphsPage::GraphsPage(const AnalysisView& view, int workers) {
-    if (workers > 1) drawing_->child = analysis::DrawInChild([&view] { return BytesOf(DrawnGraphs(view)); });
+GraphsPage::GraphsPage(const AnalysisView& view, int workers) : drawing_(std::make_unique<Drawing>(view)) {
+    if (workers < 2 || !analysis::CanDrawGraphs()) return;
+    try {
+        drawing_->drawing = std::async(std::launch::async, [drawing = drawing_.get()] { return DrawnGraphs(drawing->view); });
+    } catch (const std::system_error&) {
+        // No thread to be had: drawn when the page is written.
+    }
+}
+
+void GraphsPage::Settle() const {
+    if (drawing_ && drawing_->drawing.valid()) drawing_->drawing.wait();
 }
 
 void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
@@ -188,13 +184,8 @@ void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
            "loads, unloads or creates which form, from where the program starts. Show is drawn bold, Unload dashed, and "
            "a use that only reads or changes a form (frmX.Caption = ...), which loads it without showing it, "
            "dotted.</p>\n";
-    std::call_once(drawing_->done, [&] {
-        std::optional<Drawn> drawn;
-        if (drawing_->child) {
-            if (const std::optional<std::string> bytes = drawing_->child->Collect()) drawn = DrawnOfBytes(*bytes);
-            drawing_->child.reset();
-        }
-        drawing_->drawn = drawn ? std::move(*drawn) : DrawnGraphs(view);
+    std::call_once(drawing_->taken, [&] {
+        drawing_->drawn = drawing_->drawing.valid() ? drawing_->drawing.get() : DrawnGraphs(view);
     });
     out += drawing_->drawn.forms;
     FormEdges(out, view);

@@ -56,10 +56,13 @@ class SiteExtension {
 public:
     virtual ~SiteExtension() = default;
     virtual std::vector<ExtraPage> Pages() const { return {}; }
-    // `forEach` runs independent pieces of the work on the run's `workers`; work done outside this
-    // process, such as in child processes, runs no more than that side by side either.
+    // `forEach` runs independent pieces of the work on the run's `workers`. Work that Prepare leaves
+    // running on a thread of its own (where there are workers to spare) must be done by Settle.
     virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/,
                          int /*workers*/) {}
+    // Once the pages are written, or the run stopped: nothing that Prepare started is still at
+    // work, since the extension may then be kept, unfreed, until the process exits.
+    virtual void Settle() {}
     // The body of Pages()[which] of the page's project; the header bar and the page's frame are
     // written around it.
     virtual void WritePage(const PageContext& /*page*/, std::size_t /*which*/, std::string& /*html*/) const {}

@@ -125,11 +125,12 @@ private:
     std::string& out_;
 };
 
-GraphsPage::Drawn DrawnGraphs(const AnalysisView& view) {
+// The section of the form graph (0) or the file graph (1).
+std::string DrawnGraph(const AnalysisView& view, std::size_t graph) {
     const analysis::DrawingLinks links = LinksFrom(view);
-    GraphsPage::Drawn drawn;
-    Sections(drawn.forms).Draw(analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links));
-    Sections(drawn.files).Draw(analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
+    std::string drawn;
+    Sections(drawn).Draw(graph == 0 ? analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links)
+                                    : analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
     return drawn;
 }
 
@@ -168,15 +169,21 @@ void FormEdges(std::string& out, const AnalysisView& view) {
 
 GraphsPage::GraphsPage(const AnalysisView& view, int workers) : drawing_(std::make_unique<Drawing>(view)) {
     if (workers < 2 || !analysis::CanDrawGraphs()) return;
-    try {
-        drawing_->drawing = std::async(std::launch::async, [drawing = drawing_.get()] { return DrawnGraphs(drawing->view); });
-    } catch (const std::system_error&) {
-        // No thread to be had: drawn when the page is written.
+    for (std::size_t graph = 0; graph < 2; ++graph) {
+        try {
+            drawing_->drawing[graph] =
+                std::async(std::launch::async, [drawing = drawing_.get(), graph] { return DrawnGraph(drawing->view, graph); });
+        } catch (const std::system_error&) {
+            // No thread to be had: drawn when the page is written.
+        }
     }
 }
 
 void GraphsPage::Settle() const {
-    if (drawing_ && drawing_->drawing.valid()) drawing_->drawing.wait();
+    if (!drawing_) return;
+    for (const std::future<std::string>& drawing : drawing_->drawing) {
+        if (drawing.valid()) drawing.wait();
+    }
 }
 
 void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
@@ -185,13 +192,16 @@ void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
            "a use that only reads or changes a form (frmX.Caption = ...), which loads it without showing it, "
            "dotted.</p>\n";
     std::call_once(drawing_->taken, [&] {
-        drawing_->drawn = drawing_->drawing.valid() ? drawing_->drawing.get() : DrawnGraphs(view);
+        for (std::size_t graph = 0; graph < 2; ++graph) {
+            std::future<std::string>& drawing = drawing_->drawing[graph];
+            drawing_->drawn[graph] = drawing.valid() ? drawing.get() : DrawnGraph(view, graph);
+        }
     });
-    out += drawing_->drawn.forms;
+    out += drawing_->drawn[0];
     FormEdges(out, view);
     out += "</section>\n<section id=\"files\"><h2>File dependencies</h2>\n<p class=\"intro\">An arrow from one file to "
            "another: code of the first uses what the second defines.</p>\n";
-    out += drawing_->drawn.files;
+    out += drawing_->drawn[1];
     out += "</section>\n<script src=\"";
     AppendEscaped(out, RelativeHref(view.page.page, Site::kZoomScript));
     out += "\"></script>\n";

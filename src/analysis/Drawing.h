@@ -2,8 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
+
+#include "platform/ProcessPool.h"
 
 
 namespace pellorin::analysis {
@@ -61,6 +65,26 @@ DrawnSvg DrawSvg(const Drawing& drawing);
 
 // Beyond this a drawing is a blot, and dot's layout time grows faster than its edges.
 inline constexpr std::size_t kMostDrawnEdges = 500;
+
+// Child processes that lay drawings out side by side, as Graphviz cannot on threads: forked when
+// made, so made before the project is read, while this process is small. None in a build without
+// Graphviz, or for fewer than two processes.
+class DrawingProcesses {
+public:
+    explicit DrawingProcesses(int processes);
+    ~DrawingProcesses();
+    DrawingProcesses(const DrawingProcesses&) = delete;
+    DrawingProcesses& operator=(const DrawingProcesses&) = delete;
+
+    std::size_t Size() const;
+    // By drawing, what DrawSvg gives, from the children, or from this process for any they did not
+    // lay out. Safe to call from several threads: calls take turns.
+    std::vector<DrawnSvg> DrawAll(const std::vector<Drawing>& drawings) const;
+
+private:
+    std::unique_ptr<ProcessPool> pool_;
+    mutable std::mutex turn_;
+};
 
 // Why DrawSvg refuses a drawing for its size ("612 edges are too many to draw legibly"); empty
 // when it does not.

@@ -19,6 +19,7 @@
 #include <string_view>
 
 #include "analysis/Drawing.h"
+#include "analysis/DrawingPool.h"
 #include "platform/PathText.h"
 #include "platform/Utf8Text.h"
 
@@ -65,6 +66,7 @@ gvplugin_library_t estimatedTextLibrary{estimatedTextName, estimatedTextApis};
 const lt_symlist_t builtins[] = {{"gvplugin_pellorin_LTX_library", &estimatedTextLibrary}, {nullptr, nullptr}};
 
 std::mutex graphvizTurn;
+bool aloneInProcess = false;  // in a child of StartDrawingPool: no thread to take turns with
 
 // Graphviz's warnings (a label it would read as Latin-1, a layout it adjusted) are its own
 // business; its errors still reach standard error.
@@ -484,8 +486,20 @@ bool CanDrawGraphs() { return true; }
 
 DrawnSvg DrawSvg(const Drawing& drawing) {
     if (std::string refusal = SizeRefusal(drawing); !refusal.empty()) return {false, {}, std::move(refusal)};
-    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    std::unique_lock<std::mutex> turn(graphvizTurn, std::defer_lock);
+    if (!aloneInProcess) turn.lock();
     return DrawInTurn(drawing);
+}
+
+std::unique_ptr<ProcessPool> StartDrawingPool(int processes) {
+    // Forked with the turn held, so that no child starts from a Graphviz that another thread is
+    // halfway through; a child's copy of the turn is never released, and not needed.
+    const std::lock_guard<std::mutex> turn(graphvizTurn);
+    Context();  // read once here rather than in each child
+    return std::make_unique<ProcessPool>(processes, [](std::string_view request) {
+        aloneInProcess = true;
+        return DrawnSvgBytes(DrawSvg(DrawingOfBytes(request)));
+    });
 }
 
 }  // namespace pellorin::analysis

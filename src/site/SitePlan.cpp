@@ -38,14 +38,11 @@ void AddTextIndex(std::vector<SiteFile>& files, const Site& site, std::size_t p,
     }
 }
 
-// The extensions' pages that are made `late`, or those that are not.
-void AddExtensionPages(std::vector<SiteFile>& files, const Site& site, const SiteExtensions& extensions, std::size_t p,
-                       bool late) {
+void AddExtensionPages(std::vector<SiteFile>& files, const Site& site, const SiteExtensions& extensions, std::size_t p) {
     const SiteMap& map = site.Map(p);
     for (const auto& extension : extensions) {
         const std::vector<ExtraPage> own = extension->Pages();
         for (std::size_t k = 0; k < own.size(); ++k) {
-            if (own[k].late != late) continue;
             // No more than were named for it: a page of no name is not written.
             const std::size_t parts =
                 std::min(std::max<std::size_t>(extension->PartCount(site, p, k), 1), site.MostParts(p, own[k].file));
@@ -89,7 +86,7 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
             files.push_back({map.Root() + data[n], std::move(pieces), Keeping::Data});
         }
     }
-    AddExtensionPages(files, site, extensions, p, false);
+    AddExtensionPages(files, site, extensions, p);
     for (const model::SourceFile& file : model.files) {
         const FilePlace& place = map.File(file.id);
         for (std::size_t part = 0; part < place.parts.size(); ++part) {
@@ -104,7 +101,6 @@ std::vector<SiteFile> FilesOfProject(const Site& site, const SiteExtensions& ext
                              Keeping::Designs});
         }
     }
-    AddExtensionPages(files, site, extensions, p, true);
     files.push_back({map.IndexPage(),
                      {[&, p](std::string& out) { AppendIndexPage(out, site, extensions, p, leftOutNotice); }},
                      Keeping::Always, true});

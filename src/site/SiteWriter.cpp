@@ -72,6 +72,7 @@ public:
             return std::move(outcome_);
         }
         outcome_.started = true;
+        for (auto& extension : extensions_) extension->Begin(workers_);
         progress_.Begin(RunProgress::Reading, "Reading the project");
         model::ModelOptions options;
         options.codePage = request_.codePage;
@@ -167,7 +168,7 @@ private:
     void Write(const Site& site) {
         progress_.Begin(RunProgress::Analysing, "Analysing the code");
         for (auto& extension : extensions_) {
-            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach(), workers_);
+            for (std::size_t p = 0; p < site.ProjectCount(); ++p) extension->Prepare(site, p, ForEach());
         }
         progress_.Begin(RunProgress::Planning, "Planning the pages");
         const std::vector<SiteFile> files = FilesOfSite(site, extensions_, request_.budget, ForEach(), leftOutNotice_);

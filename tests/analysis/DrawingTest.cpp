@@ -8,6 +8,7 @@
 
 #include "analysis/AnalysisProject.h"
 #include "analysis/Drawing.h"
+#include "analysis/DrawingPool.h"
 #include "analysis/GraphDrawings.h"
 #include "model/ModelProbe.h"
 #include "model/TextDecoding.h"
@@ -54,6 +55,61 @@ TEST_F(DrawingTest, DrawingsSideBySideOnThreadsAreTheSame) {
     for (std::string& svg : drawn) threads.emplace_back([&svg] { svg = DrawSvg(OddDrawing()).svg; });
     for (std::thread& thread : threads) thread.join();
     for (const std::string& svg : drawn) EXPECT_EQ(svg, expected);
+}
+
+// Dense drawings of nodes each reaching every other, one too big to draw, and one of odd text.
+std::vector<Drawing> ManyDrawings() {
+    std::vector<Drawing> drawings;
+    for (const std::size_t nodes : {12, 20, 24, 6, 16}) {
+        Drawing& drawing = drawings.emplace_back();
+        drawing.id = "d" + std::to_string(nodes);
+        drawing.leftToRight = nodes == 6;
+        for (std::size_t n = 0; n < nodes; ++n) {
+            drawing.nodes.push_back({"n" + std::to_string(n), "", "", NodeLook::Form, n % 2 == 0 ? "forms" : ""});
+        }
+        for (std::size_t from = 0; from < nodes; ++from) {
+            for (std::size_t to = 0; to < nodes; ++to) {
+                if (from != to) drawing.edges.push_back({from, to, "#L" + std::to_string(to), "", EdgeLook::Show, "", to});
+            }
+        }
+    }
+    drawings.push_back(OddDrawing());
+    drawings.back().nodes.push_back({"\xff\xfe not UTF-8", "", "", NodeLook::Start, "x"});
+    drawings.back().edges.push_back({2, 0, "", "", EdgeLook::Unload, "label", 3});
+    return drawings;
+}
+
+TEST_F(DrawingTest, DrawingsLaidOutByChildProcessesAreTheSameAsInThisOne) {
+    const std::vector<Drawing> drawings = ManyDrawings();
+    // A thread in Graphviz as the children are forked: they start from a Graphviz at rest.
+    std::thread busy([&] {
+        for (int n = 0; n < 20; ++n) DrawSvg(drawings[1]);
+    });
+    const DrawingProcesses processes(3);
+    busy.join();
+    ASSERT_EQ(processes.Size(), 3u);
+    for (int round = 0; round < 2; ++round) {
+        const std::vector<DrawnSvg> svgs = processes.DrawAll(drawings);
+        ASSERT_EQ(svgs.size(), drawings.size());
+        for (std::size_t n = 0; n < drawings.size(); ++n) {
+            const DrawnSvg alone = DrawSvg(drawings[n]);
+            EXPECT_EQ(svgs[n].drawn, alone.drawn) << drawings[n].id;
+            EXPECT_EQ(svgs[n].reason, alone.reason) << drawings[n].id;
+            EXPECT_EQ(svgs[n].svg, alone.svg) << drawings[n].id;
+        }
+    }
+    EXPECT_EQ(DrawingProcesses(1).Size(), 0u);
+}
+
+TEST_F(DrawingTest, ADrawingAndItsSvgCrossToAChildAndBackWhole) {
+    for (const Drawing& drawing : ManyDrawings()) {
+        const DrawnSvg alone = DrawSvg(drawing);
+        const DrawnSvg crossed = DrawnSvgOfBytes(DrawnSvgBytes(DrawSvg(DrawingOfBytes(DrawingBytes(drawing)))));
+        EXPECT_EQ(crossed.drawn, alone.drawn) << drawing.id;
+        EXPECT_EQ(crossed.reason, alone.reason) << drawing.id;
+        EXPECT_EQ(crossed.svg, alone.svg) << drawing.id;
+    }
+    EXPECT_THROW(DrawingOfBytes("not a drawing"), std::exception);
 }
 
 TEST_F(DrawingTest, TextAndLinksAreEscaped) {

@@ -475,7 +475,7 @@ TEST_F(SitePages, InvisibleCharactersAreShownMarked) {
 class Annotations : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override { return {{"notes.html", "Notes"}}; }
-    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex&, int) override { procedures_ = site.Model(project).symbols.size(); }
+    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex&) override { procedures_ = site.Model(project).symbols.size(); }
     void WritePage(const PageContext&, std::size_t which, std::string& html) const override {
         html += "<p id=\"notes\">Notes page " + std::to_string(which) + "</p>";
     }

@@ -20,11 +20,21 @@ enum OwnPage : std::size_t { kDeadCode, kGraphs, kMetrics };
 class AnalysisExtension : public SiteExtension {
 public:
     std::vector<ExtraPage> Pages() const override {
-        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs", 1, true},
+        return {{kDeadCodePage, "Dead code", kPartsAsNeeded}, {kGraphsPage, "Graphs"},
                 {kMetricsPage, "Metrics", kPartsAsNeeded}};
     }
 
-    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach, int workers) override {
+    // Each drawing process another fork: eight lay out a big project's drawings within the time
+    // the rest of its site takes.
+    static constexpr int kMostDrawingProcesses = 8;
+
+    void Begin(int workers) override {
+        if (workers > 1 && analysis::CanDrawGraphs()) {
+            drawing_ = std::make_unique<analysis::DrawingProcesses>(std::min(workers, kMostDrawingProcesses));
+        }
+    }
+
+    void Prepare(const Site& site, std::size_t project, const model::ForEachIndex& forEach) override {
         // Made once: a project's graphs are drawn on a thread that reads its analysis in place.
         if (projects_.empty()) projects_.resize(site.ProjectCount());
         Project& own = projects_[project];
@@ -32,7 +42,7 @@ public:
         own.names = QualifiedNames(site.Map(project), site.Model(project), forEach);
         // Started first, so that the drawing goes on while everything else is worked out.
         const PageContext graphsPage{site, project, site.Map(project).Root() + kGraphsPage};
-        own.graphs = GraphsPage(View(graphsPage), workers);
+        own.graphs = GraphsPage(View(graphsPage), drawing_.get());
         const std::vector<ExtraPage> pages = Pages();
         const auto mostParts = [&](OwnPage page) { return site.MostParts(project, pages[page].file); };
         // Each reads the analysis only.
@@ -142,6 +152,7 @@ private:
         GraphsPage graphs;
     };
     std::vector<Project> projects_;
+    std::unique_ptr<analysis::DrawingProcesses> drawing_;  // none: each drawing laid out in turn
 };
 
 }  // namespace

@@ -48,10 +48,9 @@ struct Pending {
     std::string part = "Part";   // what its parts are called
 };
 
-// A graph's section as it is drawn, split where it is too big.
+// A graph's section, split where it is too big: its texts, and the drawings between them.
 class Sections {
 public:
-    explicit Sections(std::string& out) : out_(out) {}
 
     // A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the
     // top first, each of its nodes leading to a section with the graph of its own nodes, split
@@ -59,7 +58,7 @@ public:
     void Draw(const analysis::Drawing& whole) {
         const std::string refusal = analysis::SizeRefusal(whole);
         if (refusal.empty() || !analysis::CanDrawGraphs()) {
-            DrawnOrLeftOut(out_, analysis::DrawSvg(whole));
+            Place(whole);
             return;
         }
         std::deque<Pending> pending;
@@ -77,7 +76,7 @@ public:
             }
             const std::string itemRefusal = analysis::SizeRefusal(item.drawing);
             if (itemRefusal.empty()) {
-                DrawnOrLeftOut(out_, analysis::DrawSvg(item.drawing));
+                Place(std::move(item.drawing));
             } else {
                 Split(item, itemRefusal, pending);
             }
@@ -85,7 +84,30 @@ public:
         if (open) out_ += "</section>\n";
     }
 
+    // The texts with the drawings between them, as `processes` draw them.
+    std::string Drawn(const analysis::DrawingProcesses* processes) const {
+        std::vector<analysis::DrawnSvg> svgs;
+        if (processes != nullptr) {
+            svgs = processes->DrawAll(drawings_);
+        } else {
+            for (const analysis::Drawing& drawing : drawings_) svgs.push_back(analysis::DrawSvg(drawing));
+        }
+        std::string out;
+        for (std::size_t n = 0; n < svgs.size(); ++n) {
+            out += texts_[n];
+            DrawnOrLeftOut(out, svgs[n]);
+        }
+        return out + out_;
+    }
+
 private:
+    // Where the next drawing goes: after the texts so far.
+    void Place(analysis::Drawing drawing) {
+        drawings_.push_back(std::move(drawing));
+        texts_.push_back(std::move(out_));
+        out_.clear();
+    }
+
     // Splits a drawing too big to draw whole: its top drawing next, where it would be, and
     // sections for its parts after the others.
     void Split(const Pending& item, const std::string& reason, std::deque<Pending>& pending) {
@@ -122,16 +144,18 @@ private:
         pending.push_front({std::move(parts.top), item.anchor + "-parts", item.title, false, "Group"});
     }
 
-    std::string& out_;
+    std::vector<analysis::Drawing> drawings_;
+    std::vector<std::string> texts_;  // before each drawing
+    std::string out_;  // the text after the last drawing so far
 };
 
 // The section of the form graph (0) or the file graph (1).
-std::string DrawnGraph(const AnalysisView& view, std::size_t graph) {
+std::string DrawnGraph(const AnalysisView& view, std::size_t graph, const analysis::DrawingProcesses* processes) {
     const analysis::DrawingLinks links = LinksFrom(view);
-    std::string drawn;
-    Sections(drawn).Draw(graph == 0 ? analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links)
-                                    : analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
-    return drawn;
+    Sections sections;
+    sections.Draw(graph == 0 ? analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links)
+                             : analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
+    return sections.Drawn(processes);
 }
 
 // One row per file and form it reaches, as the drawing has one edge: a form graph of a big project
@@ -167,12 +191,14 @@ void FormEdges(std::string& out, const AnalysisView& view) {
 
 }  // namespace
 
-GraphsPage::GraphsPage(const AnalysisView& view, int workers) : drawing_(std::make_unique<Drawing>(view)) {
-    if (workers < 2 || !analysis::CanDrawGraphs()) return;
+GraphsPage::GraphsPage(const AnalysisView& view, const analysis::DrawingProcesses* processes)
+    : drawing_(std::make_unique<Drawing>(view)) {
+    if (processes == nullptr) return;
     for (std::size_t graph = 0; graph < 2; ++graph) {
         try {
-            drawing_->drawing[graph] =
-                std::async(std::launch::async, [drawing = drawing_.get(), graph] { return DrawnGraph(drawing->view, graph); });
+            drawing_->drawing[graph] = std::async(std::launch::async, [drawing = drawing_.get(), graph, processes] {
+                return DrawnGraph(drawing->view, graph, processes);
+            });
         } catch (const std::system_error&) {
             // No thread to be had: drawn when the page is written.
         }
@@ -194,7 +220,7 @@ void GraphsPage::Append(std::string& out, const AnalysisView& view) const {
     std::call_once(drawing_->taken, [&] {
         for (std::size_t graph = 0; graph < 2; ++graph) {
             std::future<std::string>& drawing = drawing_->drawing[graph];
-            drawing_->drawn[graph] = drawing.valid() ? drawing.get() : DrawnGraph(view, graph);
+            drawing_->drawn[graph] = drawing.valid() ? drawing.get() : DrawnGraph(view, graph, nullptr);
         }
     });
     out += drawing_->drawn[0];

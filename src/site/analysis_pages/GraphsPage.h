@@ -5,21 +5,23 @@
 #include <mutex>
 #include <string>
 
+#include "analysis/Drawing.h"
 #include "site/analysis_pages/AnalysisView.h"
 
 namespace pellorin::site {
 
 // How the forms lead into each other and which files use which: each drawn, its nodes linking to
 // the files' pages and its edges to the lines that make them; the form graph's edges also in a
-// table, which stands alone when this build cannot draw. With workers to spare, each graph is
-// drawn on a thread of its own from the start, while the rest of the site is made (Graphviz lays
-// out one drawing at a time, so the two take turns); else when the page is written. The bytes are
-// the same either way.
+// table, which stands alone when this build cannot draw. Given processes to lay drawings out, each
+// graph is planned on a thread of its own from the start, while the rest of the site is made, and
+// its drawings laid out by those processes side by side; else all is done when the page is
+// written. The bytes are the same either way.
 class GraphsPage {
 public:
     GraphsPage() = default;
-    // `view` is that of the page itself; what it reads must stay as it is until Settle.
-    GraphsPage(const AnalysisView& view, int workers);
+    // `view` is that of the page itself; what it reads, and `processes`, must stay as they are
+    // until Settle.
+    GraphsPage(const AnalysisView& view, const analysis::DrawingProcesses* processes);
 
     // Waits for the drawings the first time.
     void Append(std::string& out, const AnalysisView& view) const;

@@ -32,9 +32,6 @@ struct ExtraPage {
     // before any source file, so that none takes its name. kPartsAsNeeded: as many as its rows
     // need, each part within its budget to the last (see MostPartsOf).
     std::size_t mostParts = 1;
-    // Made after the code and form pages rather than before: its work, started in Prepare, goes on
-    // elsewhere meanwhile.
-    bool late = false;
 };
 
 inline constexpr std::size_t kPartsAsNeeded = 0;
@@ -56,10 +53,12 @@ class SiteExtension {
 public:
     virtual ~SiteExtension() = default;
     virtual std::vector<ExtraPage> Pages() const { return {}; }
-    // `forEach` runs independent pieces of the work on the run's `workers`. Work that Prepare leaves
-    // running on a thread of its own (where there are workers to spare) must be done by Settle.
-    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/,
-                         int /*workers*/) {}
+    // Before the project is read, while the process is small: child processes the extension will
+    // want are best forked now. `workers` is the run's.
+    virtual void Begin(int /*workers*/) {}
+    // `forEach` runs independent pieces of the work on the run's workers. Work that Prepare leaves
+    // running on a thread of its own must be done by Settle.
+    virtual void Prepare(const Site& /*site*/, std::size_t /*project*/, const model::ForEachIndex& /*forEach*/) {}
     // Once the pages are written, or the run stopped: nothing that Prepare started is still at
     // work, since the extension may then be kept, unfreed, until the process exits.
     virtual void Settle() {}

@@ -55,7 +55,7 @@ class SiteRun {
 public:
     SiteRun(FileSystem& fs, Display& display, const SiteRequest& request, SiteExtensions extensions)
         : fs_(fs), display_(display), request_(request), extensions_(std::move(extensions)),
-          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), team_(workers_), progress_(display) {}
+          workers_(request.workers < 1 ? CoreCount(fs) : request.workers), progress_(display) {}
 
     SiteOutcome Run() {
         if (!request_.force && HoldsSomethingElse()) {
@@ -72,7 +72,10 @@ public:
             return std::move(outcome_);
         }
         outcome_.started = true;
+        // Before the workers start: a child forked while another thread holds a lock (the
+        // allocator's, under a sanitizer) would wait for it for ever.
         for (auto& extension : extensions_) extension->Begin(workers_);
+        team_ = std::make_unique<WorkerTeam>(workers_);
         progress_.Begin(RunProgress::Reading, "Reading the project");
         model::ModelOptions options;
         options.codePage = request_.codePage;
@@ -148,7 +151,7 @@ private:
     model::ForEachIndex ForEach() {
         return [this](std::size_t count, const std::function<void(std::size_t)>& body) {
             progress_.StartPass();
-            team_.RunInOrder(
+            team_->RunInOrder(
                 count, count, [&](std::size_t n, int) { body(n); }, [&](std::size_t n) { progress_.PassStep(n + 1, count); });
         };
     }
@@ -184,7 +187,7 @@ private:
         Buffers buffers;
         PieceWriting pieces;
         // Nothing waits long for its merge: the pages are on the disk by then.
-        team_.RunInOrder(
+        team_->RunInOrder(
             jobs.size(), jobs.size(), [&](std::size_t k, int) { Make(jobs[k], done[k], buffers); },
             [&](std::size_t k) {
                 Merge(jobs[k], done[k], pieces);
@@ -332,7 +335,7 @@ private:
     const SiteRequest& request_;
     SiteExtensions extensions_;
     int workers_;
-    WorkerTeam team_;  // for every stage of the run
+    std::unique_ptr<WorkerTeam> team_;  // for every stage of the run, once it has begun
     RunProgress progress_;
     SiteOutcome outcome_;
     std::string writeRoot_;  // the staging folder

@@ -81,12 +81,7 @@ std::vector<Drawing> ManyDrawings() {
 
 TEST_F(DrawingTest, DrawingsLaidOutByChildProcessesAreTheSameAsInThisOne) {
     const std::vector<Drawing> drawings = ManyDrawings();
-    // A thread in Graphviz as the children are forked: they start from a Graphviz at rest.
-    std::thread busy([&] {
-        for (int n = 0; n < 20; ++n) DrawSvg(drawings[1]);
-    });
     const DrawingProcesses processes(3);
-    busy.join();
     ASSERT_EQ(processes.Size(), 3u);
     for (int round = 0; round < 2; ++round) {
         const std::vector<DrawnSvg> svgs = processes.DrawAll(drawings);

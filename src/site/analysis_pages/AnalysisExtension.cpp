@@ -151,8 +151,9 @@ private:
         MetricsPage metrics;
         GraphsPage graphs;
     };
-    std::vector<Project> projects_;
+    // Before the projects, so that it outlasts the threads their graphs are drawn on.
     std::unique_ptr<analysis::DrawingProcesses> drawing_;  // none: each drawing laid out in turn
+    std::vector<Project> projects_;
 };
 
 }  // namespace

@@ -51,11 +51,10 @@ struct Pending {
 // A graph's section, split where it is too big: its texts, and the drawings between them.
 class Sections {
 public:
-
     // A graph too big to draw whole is drawn by folder, or in parts where it is one folder's: the
     // top first, each of its nodes leading to a section with the graph of its own nodes, split
     // again where that is still too big, until every node is in a drawing.
-    void Draw(const analysis::Drawing& whole) {
+    void Plan(const analysis::Drawing& whole) {
         const std::string refusal = analysis::SizeRefusal(whole);
         if (refusal.empty() || !analysis::CanDrawGraphs()) {
             Place(whole);
@@ -68,10 +67,10 @@ public:
             Pending item = std::move(pending.front());
             pending.pop_front();
             if (item.section) {
-                if (open) out_ += "</section>\n";
-                out_ += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
-                AppendEscaped(out_, item.title);
-                out_ += "</h3>\n";
+                if (open) text_ += "</section>\n";
+                text_ += "<section class=\"folder-graph\" id=\"" + item.anchor + "\"><h3>";
+                AppendEscaped(text_, item.title);
+                text_ += "</h3>\n";
                 open = true;
             }
             const std::string itemRefusal = analysis::SizeRefusal(item.drawing);
@@ -81,7 +80,7 @@ public:
                 Split(item, itemRefusal, pending);
             }
         }
-        if (open) out_ += "</section>\n";
+        if (open) text_ += "</section>\n";
     }
 
     // The texts with the drawings between them, as `processes` draw them.
@@ -97,15 +96,15 @@ public:
             out += texts_[n];
             DrawnOrLeftOut(out, svgs[n]);
         }
-        return out + out_;
+        return out + text_;
     }
 
 private:
     // Where the next drawing goes: after the texts so far.
     void Place(analysis::Drawing drawing) {
         drawings_.push_back(std::move(drawing));
-        texts_.push_back(std::move(out_));
-        out_.clear();
+        texts_.push_back(std::move(text_));
+        text_.clear();
     }
 
     // Splits a drawing too big to draw whole: its top drawing next, where it would be, and
@@ -114,9 +113,9 @@ private:
         const std::vector<std::string> folders = analysis::FoldersOf(item.drawing);
         const std::string prefix = item.title.empty() ? std::string() : item.title + " / ";
         if (folders.size() >= 2) {
-            out_ += "<p class=\"by-folder\">The graph is drawn by folder (";
-            AppendEscaped(out_, reason);
-            out_ += "): a folder leads to the graph of its files.</p>\n";
+            text_ += "<p class=\"by-folder\">The graph is drawn by folder (";
+            AppendEscaped(text_, reason);
+            text_ += "): a folder leads to the graph of its files.</p>\n";
             const auto href = [&](const std::string& folder) {
                 const auto at = std::find(folders.begin(), folders.end(), folder);
                 return "#" + FolderAnchor(item.drawing, static_cast<std::size_t>(at - folders.begin()), folder);
@@ -130,9 +129,9 @@ private:
                                 "Group"});
             return;
         }
-        out_ += "<p class=\"by-part\">The graph is drawn in parts (";
-        AppendEscaped(out_, reason);
-        out_ += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
+        text_ += "<p class=\"by-part\">The graph is drawn in parts (";
+        AppendEscaped(text_, reason);
+        text_ += "): a part leads to the graph of its own nodes, where a node stands for each other part.</p>\n";
         const auto label = [&](std::size_t part) { return item.part + " " + std::to_string(part + 1); };
         const auto anchor = [&](std::size_t part) { return item.anchor + "-part" + std::to_string(part + 1); };
         analysis::DrawingParts parts =
@@ -146,14 +145,14 @@ private:
 
     std::vector<analysis::Drawing> drawings_;
     std::vector<std::string> texts_;  // before each drawing
-    std::string out_;  // the text after the last drawing so far
+    std::string text_;  // the text after the last drawing so far
 };
 
 // The section of the form graph (0) or the file graph (1).
 std::string DrawnGraph(const AnalysisView& view, std::size_t graph, const analysis::DrawingProcesses* processes) {
     const analysis::DrawingLinks links = LinksFrom(view);
     Sections sections;
-    sections.Draw(graph == 0 ? analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links)
+    sections.Plan(graph == 0 ? analysis::FormGraphDrawing(view.model, view.analysis.formGraph, links)
                              : analysis::DependencyDrawing(view.model, view.analysis.fileUses, links));
     return sections.Drawn(processes);
 }

@@ -25,7 +25,7 @@ public:
 
     // Waits for the drawings the first time.
     void Append(std::string& out, const AnalysisView& view) const;
-    // Waits for the thread drawing them, if it is still at work.
+    // Waits for the threads drawing them, if they are still at work.
     void Settle() const;
 
 private:

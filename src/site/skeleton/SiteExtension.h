@@ -53,8 +53,9 @@ class SiteExtension {
 public:
     virtual ~SiteExtension() = default;
     virtual std::vector<ExtraPage> Pages() const { return {}; }
-    // Before the project is read, while the process is small: child processes the extension will
-    // want are best forked now. `workers` is the run's.
+    // Before the project is read and before the run's workers start, while the process is small
+    // and has no other thread: child processes the extension will want are best forked now.
+    // `workers` is the run's.
     virtual void Begin(int /*workers*/) {}
     // `forEach` runs independent pieces of the work on the run's workers. Work that Prepare leaves
     // running on a thread of its own must be done by Settle.

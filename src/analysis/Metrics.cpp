@@ -36,13 +36,10 @@ FileMetrics MetricsOf(const model::SourceFile& file) {
     return metrics;
 }
 
-ProjectMetrics MetricsOf(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
-    std::vector<FileMetrics> files(model.files.size());
-    forEach(model.files.size(), [&](std::size_t n) { files[n] = MetricsOf(model.files[n]); });
-    return MetricsOf(model, std::move(files));
-}
+namespace {
 
-ProjectMetrics MetricsOf(const model::ProjectModel& model, std::vector<FileMetrics> files) {
+// The project's figures from those of each of its files, by file id.
+ProjectMetrics ProjectMetricsOf(const model::ProjectModel& model, std::vector<FileMetrics> files) {
     ProjectMetrics metrics;
     metrics.files = std::move(files);
     metrics.bySymbol.assign(model.symbols.size(), ComplexityFigures{0, 0});
@@ -64,5 +61,14 @@ ProjectMetrics MetricsOf(const model::ProjectModel& model, std::vector<FileMetri
     }
     return metrics;
 }
+
+}  // namespace
+
+ProjectMetrics MetricsOf(const model::ProjectModel& model, const model::ForEachIndex& forEach) {
+    std::vector<FileMetrics> files(model.files.size());
+    forEach(model.files.size(), [&](std::size_t n) { files[n] = MetricsOf(model.files[n]); });
+    return ProjectMetricsOf(model, std::move(files));
+}
+
 
 }  // namespace pellorin::analysis

@@ -50,9 +50,7 @@ struct ProjectMetrics {
 };
 
 FileMetrics MetricsOf(const model::SourceFile& file);
-// The project's figures from those of each of its files, by file id.
-ProjectMetrics MetricsOf(const model::ProjectModel& model, std::vector<FileMetrics> files);
-// Files run through `forEach`, each on its own.
+// Each file's figures worked out through `forEach`, on its own, then the project's from them.
 ProjectMetrics MetricsOf(const model::ProjectModel& model, const model::ForEachIndex& forEach = model::ForEachInOrder);
 
 }  // namespace pellorin::analysis

@@ -11,9 +11,7 @@ ProjectAnalysis AnalyseProject(const model::ProjectModel& model, const model::Fo
     analysis.fileUses = FileUsesOf(model, forEach);
     analysis.fileUseIndex = FileUseIndex(analysis.fileUses, model.files.size());
     analysis.formGraph = FormGraphOf(model, forEach);
-    std::vector<FileMetrics> files(model.files.size());
-    forEach(files.size(), [&](std::size_t n) { files[n] = MetricsOf(model.files[n]); });
-    analysis.metrics = MetricsOf(model, std::move(files));
+    analysis.metrics = MetricsOf(model, forEach);
     analysis.liveness = LivenessOf(model, forEach);
     analysis.implementations = InverseIndex::Build(model.symbols, &model::Symbol::implements);
     return analysis;

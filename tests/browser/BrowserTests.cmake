@@ -40,7 +40,7 @@ endif()
 function(pellorin_browser_test name script)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "ARGS")
   get_filename_component(script ${script} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  pellorin_node_command(command --test-reporter=tap ${script} ${arg_ARGS})
+  pellorin_node_command(command --test-reporter=${PELLORIN_BROWSER_SOURCE_DIR}/lib/reporter.mjs ${script} ${arg_ARGS})
   add_test(NAME ${name} COMMAND ${command})
   set(environment
     PELLORIN_NODE_MODULES=${PELLORIN_BROWSER_BUILD_DIR}/node_modules
@@ -49,11 +49,12 @@ function(pellorin_browser_test name script)
   if(PELLORIN_CHROMIUM)
     list(APPEND environment PELLORIN_CHROMIUM=${PELLORIN_CHROMIUM})
   endif()
-  # A case the runner skips inside a script passes with exit 0: its count fails the test instead.
+  # A case the runner skips inside a script passes with exit 0: the report's line naming it fails
+  # the test instead.
   set_tests_properties(${name} PROPERTIES
     FIXTURES_REQUIRED browser_modules
     SKIP_RETURN_CODE ${PELLORIN_BROWSER_SKIP_CODE}
-    FAIL_REGULAR_EXPRESSION "# skipped [1-9]"
+    FAIL_REGULAR_EXPRESSION "NOT RUN: "
     TIMEOUT 120
     ENVIRONMENT "${environment}")
 endfunction()
